@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/RandomSource.h"
+#include "engine/TerritoryTable.h"
+#include "scores/FileLayer.h"
+#include "sound/SoundPort.h"
+#include "window/Form.h"
+
+#include <array>
+#include <string>
+
+// The one game object: the window's controls, the world, the high-score table, and every
+// handler of the window. Handlers are named by control and event, as the window wires them
+// (EventWiring.cpp); each layer's folder holds its own handlers.
+class Game {
+public:
+    Game(RandomSource& random, SoundPort& sound, FileLayer& files = RealFiles());
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Form form;
+
+    // The world and its globals.
+    Territories TerritoryTable{};
+    int PlayerTerritory = 0;
+    int SelectedActivity = 0;
+    int WinnerScore = 0;
+    int MapLinesPending = 0;
+
+    // Values of one engine step, 1..6; kept here so that a step reuses their storage.
+    std::array<std::string, TerritoryCount + 1> StepMessages;
+    std::array<int, TerritoryCount + 1> TerritoryTotals{};
+
+    // The high-score table: scores of entries 1..10 (index 0 unused); the rows are the
+    // rows of form.HighList.
+    std::array<int, 11> HighScores{};
+
+    RandomSource& random;
+    SoundPort& sound;
+    FileLayer& files;
+
+    // window/StartUp.cpp
+    void FormCreate();
+    void FormActivate();
+    void FormResize();
+    void Button2Click();
+
+    // engine/NewGame.cpp, engine/TerritoryChoice.cpp
+    void NyttClick();
+    void NewGame();
+    void IslandClick();
+    void NorgeClick();
+    void SverigeClick();
+    void FinlandClick();
+    void DanmarkClick();
+    void TysklandClick();
+    void TerritoryChosen();
+
+    // engine/EngineStep.cpp and its phases
+    void EngineStep(int activity, int territory, int city);
+
+    // engine/PlayerActivities.cpp
+    void ByggClick();
+    void PropagandaClick();
+    void BombRampClick();
+    void AnfallClick();
+    void CityClick(int territory, int city); // the thirty Is1Click .. Ty5Click
+    void DatorTimerTimer();
+
+    // presentation/
+    void AnimTimerTimer();
+    void CityMouseMove(int territory, int city); // the thirty Is1MouseMove .. Ty5MouseMove
+    void ShowCityInfo(int territory, int city);
+    void KartaorigMouseMove();
+    void DemoClick();
+    void SpelHastighetClick();
+    void RGroupDemoClick();
+
+    // window/HelpPanel.cpp
+    void HjalpClick();
+    void Button3Click();
+    void Label37DblClick();
+    void HiddenShortcut();
+
+    // scores/
+    void LoadHighScores();
+    void SaveHighScores();
+    void Button1Click();
+    void OpenHighScoreEntry();
+    void HighTextKeyUp(int key);
+    void SaveClick();
+    void HighTextExit();
+    void InsertHighScore(int score, const std::string& row);
+    void OK2Click();
+
+    // sound/MusicTimer.cpp
+    void TimermusicTimer();
+
+    // The controls of territory 1..6 and of its cities.
+    Picture& CityImage(int territory, int city);
+    Label& StatusLine(int territory);
+    Picture& FlagOf(int territory);
+    Gauge& GaugeOf(int territory);
+    Label& InhabitantLabel(int territory);
+
+private:
+    void WireEvents();
+    void ChooseTerritory(int territory);
+};
