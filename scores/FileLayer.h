@@ -7,19 +7,23 @@
 // fail. Every call reports failure by returning false (or -1) and setting error to the
 // operating system's error number.
 class FileLayer {
-public:
+  public:
     virtual ~FileLayer() = default;
-    // Opens an existing file for reading; returns a handle, or -1.
+    // Opens an existing regular file for reading; returns a handle, or -1. A directory, a
+    // FIFO or a device counts as a file that cannot be opened, and opening never blocks.
     virtual int OpenRead(const std::string& name, int& error) = 0;
     // Reads up to size bytes; returns the count (0 at the end), or -1.
     virtual long Read(int handle, char* buffer, std::size_t size, int& error) = 0;
-    // Creates or truncates a file for writing without following a link of that name.
+    // Creates a new, empty file for writing in place of whatever had that name. A link of
+    // that name is replaced, never followed, so the write cannot land in another file.
     virtual int Create(const std::string& name, int& error) = 0;
+    // Writes all of data.
     virtual bool Write(int handle, const char* data, std::size_t size, int& error) = 0;
     // Forces what was written onto the disk.
     virtual bool Flush(int handle, int& error) = 0;
     virtual bool Close(int handle, int& error) = 0;
-    // Replaces `to` by `from` in one atomic step.
+    // Replaces `to` by `from` in one atomic step: `to` is always either the old or the new
+    // file, never missing.
     virtual bool Rename(const std::string& from, const std::string& to, int& error) = 0;
 };
 
