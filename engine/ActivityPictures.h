@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/TerritoryTable.h"
+#include "window/Form.h"
+
+// Gives a territory's two activity markers the pictures of an activity 1..5.
+inline void ShowActivityPictures(Form& f, LandPost& land, int activity) {
+    struct Pair {
+        Picture Form::*marker;
+        Picture Form::*marker2;
+    };
+    static constexpr Pair Templates[] = {
+        {nullptr, nullptr},
+        {&Form::fabrik, &Form::Fabrik2},
+        {&Form::antenn, &Form::Antenn2},
+        {&Form::ramp, &Form::Ramp2},
+        {&Form::bomb, &Form::Bomb2},
+        {&Form::Eld, &Form::Eld2},
+    };
+    land.ActivityMarker->CopyFrom(f.*Templates[activity].marker);
+    land.ActivityMarker2->CopyFrom(f.*Templates[activity].marker2);
+}

@@ -1,0 +1,147 @@
+#include "engine/Game.h"
+#include "engine/StepPhases.h"
+
+namespace {
+
+constexpr int SearchAttempts = 1000;
+
+bool FavoursLaunchPads(int k) {
+    return k == 4 || k == 5;
+}
+bool FavoursPropaganda(int k) {
+    return k == 1 || k == 2;
+}
+
+// The player aims at k and is alive: then k may answer by aiming back.
+bool PlayerAimsAt(const Game& game, int k) {
+    const int p = game.PlayerTerritory;
+    return p != 0 && game.TerritoryTable[p].TargetTerritory == k &&
+           game.TerritoryTable[p].Alive == 1;
+}
+
+// An attempt fits when it aims at an inhabited city of another living territory.
+bool TargetFits(const Game& game, int k) {
+    const LandPost& land = game.TerritoryTable[k];
+    const LandPost& target = game.TerritoryTable[land.TargetTerritory];
+    return land.TargetTerritory != k && target.Cities[land.TargetCity].Inhabitants > 0 &&
+           target.Alive == 1;
+}
+
+bool SearchAttackTarget(Game& game, int k) {
+    const int p = game.PlayerTerritory;
+    LandPost& land = game.TerritoryTable[k];
+    for (int attempt = 1; attempt <= SearchAttempts; ++attempt) {
+        const int r = game.random.below(2);
+        if (PlayerAimsAt(game, k) && r == 1) {
+            land.TargetTerritory = p;
+        } else {
+            land.TargetTerritory = game.random.below(6) + 1;
+            if (land.TargetTerritory == p && game.random.below(2) == 1)
+                land.TargetTerritory = game.random.below(6) + 1;
+        }
+        land.TargetCity = game.random.below(5) + 1;
+        if (TargetFits(game, k)) return true;
+    }
+    return false;
+}
+
+bool SearchPropagandaTarget(Game& game, int k) {
+    const int p = game.PlayerTerritory;
+    LandPost& land = game.TerritoryTable[k];
+    for (int attempt = 1; attempt <= SearchAttempts; ++attempt) {
+        const int r = game.random.below(2);
+        if (PlayerAimsAt(game, k) && r == 1)
+            land.TargetTerritory = p;
+        else
+            land.TargetTerritory = game.random.below(6) + 1;
+        if (p != 0) {
+            LandPost& player = game.TerritoryTable[p];
+            // Propaganda goes to the player only while the player aims at k.
+            if (player.TargetTerritory != k && land.TargetTerritory == p)
+                land.TargetTerritory = k;
+            else if (player.TargetTerritory == 0)
+                player.TargetTerritory = game.random.below(6) + 1;
+        }
+        land.TargetCity = game.random.below(5) + 1;
+        if (TargetFits(game, k)) return true;
+    }
+    return false;
+}
+
+// A territory that finds no target loses its stocks and builds instead.
+void GiveUp(LandPost& land) {
+    land.PlannedActivity = Factory;
+    land.CurrentActivity = Factory;
+    land.LaunchPads = 0;
+    land.Bombs = 0;
+}
+
+void PlanFactory(Game& game, int k) {
+    LandPost& land = game.TerritoryTable[k];
+    land.Bombs += game.random.below(3) + 1;
+    land.LaunchPads += game.random.below(3) + 1;
+    land.CurrentActivity = Factory;
+    land.PlannedActivity = game.random.below(2) + 2;
+    if (FavoursLaunchPads(k) && game.random.below(4) != 1) land.PlannedActivity = LaunchPad;
+}
+
+void PlanPropaganda(Game& game, int k) {
+    LandPost& land = game.TerritoryTable[k];
+    land.CurrentActivity = Propaganda;
+    if (!SearchPropagandaTarget(game, k)) {
+        GiveUp(land);
+        return;
+    }
+    if (land.Bombs <= 0 || land.LaunchPads <= 0)
+        land.PlannedActivity = Factory;
+    else
+        land.PlannedActivity = game.random.below(3) + 1;
+    if (land.Bombs > 0 && land.LaunchPads > 0 && FavoursLaunchPads(k))
+        land.PlannedActivity = LaunchPad;
+    if (FavoursPropaganda(k) && game.random.below(4) != 1) land.PlannedActivity = Propaganda;
+}
+
+void PlanLaunchPad(LandPost& land) {
+    land.LaunchPads -= 1;
+    land.CurrentActivity = LaunchPad;
+    land.PlannedActivity = Attack;
+}
+
+void PlanAttack(Game& game, int k) {
+    LandPost& land = game.TerritoryTable[k];
+    land.CurrentActivity = Attack;
+    if (!SearchAttackTarget(game, k)) {
+        GiveUp(land);
+        return;
+    }
+    land.Bombs -= 1;
+    if (land.Bombs <= 0 || land.LaunchPads <= 0)
+        land.PlannedActivity = Factory;
+    else
+        land.PlannedActivity = game.random.below(3) + 1;
+}
+
+} // namespace
+
+void PlanComputerTerritories(Game& game) {
+    for (int k = 1; k <= TerritoryCount; ++k) {
+        LandPost& land = game.TerritoryTable[k];
+        if (k == game.PlayerTerritory || land.Alive == 0) continue;
+        switch (land.PlannedActivity) {
+        case Factory:
+            PlanFactory(game, k);
+            break;
+        case Propaganda:
+            PlanPropaganda(game, k);
+            break;
+        case LaunchPad:
+            PlanLaunchPad(land);
+            break;
+        case Attack:
+            PlanAttack(game, k);
+            break;
+        default:
+            break;
+        }
+    }
+}

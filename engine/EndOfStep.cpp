@@ -1,0 +1,202 @@
+#include "engine/ActivityPictures.h"
+#include "engine/Game.h"
+#include "engine/NumberText.h"
+#include "engine/StepPhases.h"
+#include "engine/StepSounds.h"
+
+namespace {
+
+// The longest status-line text of a step fits in this, so that showing the messages never
+// takes memory once the lines have it.
+constexpr std::size_t StatusLineRoom = 96;
+
+// A gauge shows total * 100 / 3000 per cent, a half rounded to the even neighbour.
+int StrengthPercent(int total) {
+    const int whole = total / 30;
+    const int rest = total % 30;
+    if (rest > 15 || (rest == 15 && whole % 2 == 1)) return whole + 1;
+    return whole;
+}
+
+void ParkHoverMark(Form& f) {
+    f.Mark.Top = -100;
+    f.Mark.Left = -100;
+}
+
+void DisableActivities(Form& f) {
+    for (Button* b : {&f.Anfall, &f.Bygg, &f.BombRamp, &f.Propaganda}) b->Enabled = false;
+    f.PanelKarta.Enabled = false;
+}
+
+void MarkWipedOut(Game& game, int k) {
+    LandPost& land = game.TerritoryTable[k];
+    std::string& message = game.StepMessages[k];
+    message = land.Name;
+    message += " ...wiped out...";
+    ShowActivityPictures(game.form, land, Fire);
+}
+
+void UpdateCitiesAndTotals(Game& game) {
+    const Picture* houses[] = {&game.form.hus0, &game.form.hus1, &game.form.hus2, &game.form.hus3,
+                               &game.form.hus4};
+    for (int k = 1; k <= TerritoryCount; ++k) {
+        LandPost& land = game.TerritoryTable[k];
+        int total = 0;
+        for (int c = 1; c <= CityCount; ++c) {
+            City& city = land.Cities[c];
+            if (city.Inhabitants < 0) city.Inhabitants = 0;
+            total += city.Inhabitants;
+            const int level = IconLevelFor(city.Inhabitants);
+            if (city.IconLevel != level) {
+                city.Image->CopyFrom(*houses[level]);
+                city.IconLevel = level;
+            }
+        }
+        game.TerritoryTotals[k] = total;
+        if (total == 0) {
+            game.FlagOf(k).Visible = false;
+            game.GaugeOf(k).Visible = false;
+            game.InhabitantLabel(k).Visible = false;
+            land.Alive = 0;
+            ShowActivityPictures(game.form, land, Fire);
+        }
+    }
+}
+
+void DisableDeadCities(Game& game) {
+    for (int k = 1; k <= TerritoryCount; ++k) {
+        if (game.TerritoryTable[k].Alive != 0) continue;
+        for (int c = 1; c <= CityCount; ++c)
+            game.TerritoryTable[k].Cities[c].Image->Enabled = false;
+    }
+}
+
+// The player's own wipe-out is heard, and from then on every dead territory's, since the
+// game has no player any more.
+void AnnounceWipeOuts(Game& game) {
+    for (int k = 1; k <= TerritoryCount; ++k) {
+        LandPost& land = game.TerritoryTable[k];
+        if (land.Alive != 0) continue;
+        if (k == game.PlayerTerritory || game.PlayerTerritory == 0)
+            game.sound.PlaySoundOnce(StepSound::Burning);
+        std::string& message = game.StepMessages[k];
+        message = land.Name;
+        message += " ...wiped out...";
+        if (k == game.PlayerTerritory) game.PlayerTerritory = 0;
+    }
+}
+
+void UpdateStrengths(Game& game) {
+    for (int k = 1; k <= TerritoryCount; ++k) {
+        const int total = game.TerritoryTotals[k];
+        game.GaugeOf(k).Progress = StrengthPercent(total);
+        std::string& text = game.InhabitantLabel(k).Text;
+        SetNumber(text, total);
+        text += " th.";
+    }
+}
+
+bool PlayerAlive(const Game& game) {
+    return game.PlayerTerritory != 0 && game.TerritoryTable[game.PlayerTerritory].Alive == 1;
+}
+
+// Without a living player the computer plays on, one step per tick of its timer.
+void HandOverToComputer(Game& game) {
+    if (PlayerAlive(game)) return;
+    ParkHoverMark(game.form);
+    DisableActivities(game.form);
+    game.form.DatorTimer.SetEnabled(true);
+}
+
+void ClampStocks(Game& game) {
+    for (int k = 1; k <= TerritoryCount; ++k) {
+        LandPost& land = game.TerritoryTable[k];
+        if (land.Bombs < 0) land.Bombs = 0;
+        if (land.LaunchPads < 0) land.LaunchPads = 0;
+    }
+}
+
+void EndGameIfDecided(Game& game) {
+    Form& f = game.form;
+    int alive = 0;
+    int survivor = 0;
+    for (int k = 1; k <= TerritoryCount; ++k) {
+        if (game.TerritoryTable[k].Alive == 1) {
+            ++alive;
+            survivor = k;
+        }
+    }
+    if (alive > 1) return;
+
+    f.ValText.Text = "Total devastation";
+    ParkHoverMark(f);
+    for (int k = 1; k <= TerritoryCount; ++k) {
+        game.TerritoryTable[k].PeopleMarker->Top = -100;
+        game.TerritoryTable[k].FireMarker->Top = -100;
+    }
+    DisableActivities(f);
+    f.DatorTimer.SetEnabled(false);
+    if (survivor != 0) f.VinnFlagg.CopyFrom(game.FlagOf(survivor));
+
+    const int p = game.PlayerTerritory;
+    if (PlayerAlive(game)) {
+        f.ValText.Text = "Your territory ";
+        f.ValText.Text += game.TerritoryTable[p].Name;
+        f.ValText.Text += " won";
+        f.Timermusic.SetEnabled(true);
+        f.PanelFlagg.Visible = true;
+        game.WinnerScore = game.TerritoryTotals[p];
+        game.OpenHighScoreEntry();
+        for (int k = 1; k <= TerritoryCount; ++k)
+            if (k != p) MarkWipedOut(game, k);
+        return;
+    }
+    for (int k = 1; k <= TerritoryCount; ++k) {
+        LandPost& land = game.TerritoryTable[k];
+        if (land.Alive == 1) {
+            f.ValText.Text = land.Name;
+            f.ValText.Text += " won";
+            f.Timermusic.SetEnabled(true);
+            f.PanelFlagg.Visible = true;
+            game.StepMessages[k] = f.ValText.Text;
+        } else {
+            MarkWipedOut(game, k);
+            land.Alive = 0;
+        }
+    }
+}
+
+void ShowPlayerStock(Game& game) {
+    if (game.PlayerTerritory == 0) return;
+    const LandPost& player = game.TerritoryTable[game.PlayerTerritory];
+    SetNumber(game.form.Bomber.Text, player.Bombs);
+    SetNumber(game.form.Ramper.Text, player.LaunchPads);
+}
+
+void ShowMessages(Game& game) {
+    for (int k = 1; k <= TerritoryCount; ++k) {
+        std::string& line = game.StatusLine(k).Text;
+        line.reserve(StatusLineRoom);
+        line = game.StepMessages[k];
+    }
+}
+
+// The speed choice is offered only while the computer plays alone.
+void ShowGameSpeedButton(Game& game) {
+    game.form.SpelHastighet.Visible = game.PlayerTerritory == 0;
+}
+
+} // namespace
+
+void FinishStep(Game& game) {
+    UpdateCitiesAndTotals(game);
+    DisableDeadCities(game);
+    AnnounceWipeOuts(game);
+    UpdateStrengths(game);
+    HandOverToComputer(game);
+    ClampStocks(game);
+    EndGameIfDecided(game);
+    ShowPlayerStock(game);
+    ShowMessages(game);
+    ShowGameSpeedButton(game);
+}
