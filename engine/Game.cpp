@@ -13,13 +13,17 @@ constexpr Picture Form::*CityImages[TerritoryCount + 1][CityCount + 1] = {
     {nullptr, &Form::Ty1, &Form::Ty2, &Form::Ty3, &Form::Ty4, &Form::Ty5},
 };
 constexpr Label Form::*StatusLines[TerritoryCount + 1] = {
-    nullptr, &Form::IsText, &Form::NoText, &Form::SvText, &Form::FiText, &Form::DeText, &Form::TyText};
+    nullptr,       &Form::IsText, &Form::NoText, &Form::SvText,
+    &Form::FiText, &Form::DeText, &Form::TyText};
 constexpr Picture Form::*Flags[TerritoryCount + 1] = {
-    nullptr, &Form::IsFlagg, &Form::NoFlagg, &Form::SvFlagg, &Form::FiFlagg, &Form::DeFlagg, &Form::TyFlagg};
-constexpr Gauge Form::*Gauges[TerritoryCount + 1] = {
-    nullptr, &Form::IsGauge, &Form::NoGauge, &Form::SvGauge, &Form::FiGauge, &Form::DeGauge, &Form::TyGauge};
+    nullptr,        &Form::IsFlagg, &Form::NoFlagg, &Form::SvFlagg,
+    &Form::FiFlagg, &Form::DeFlagg, &Form::TyFlagg};
+constexpr Gauge Form::*Gauges[TerritoryCount + 1] = {nullptr,        &Form::IsGauge, &Form::NoGauge,
+                                                     &Form::SvGauge, &Form::FiGauge, &Form::DeGauge,
+                                                     &Form::TyGauge};
 constexpr Label Form::*InhabitantLabels[TerritoryCount + 1] = {
-    nullptr, &Form::isLabel, &Form::nolabel, &Form::svLabel, &Form::fiLabel, &Form::deLabel, &Form::TyLabel};
+    nullptr,        &Form::isLabel, &Form::nolabel, &Form::svLabel,
+    &Form::fiLabel, &Form::deLabel, &Form::TyLabel};
 
 } // namespace
 
@@ -31,8 +35,18 @@ Game::Game(RandomSource& random, SoundPort& sound, FileLayer& files)
     WireEvents();
 }
 
-Picture& Game::CityImage(int territory, int city) { return form.*CityImages[territory][city]; }
-Label& Game::StatusLine(int territory) { return form.*StatusLines[territory]; }
-Picture& Game::FlagOf(int territory) { return form.*Flags[territory]; }
-Gauge& Game::GaugeOf(int territory) { return form.*Gauges[territory]; }
-Label& Game::InhabitantLabel(int territory) { return form.*InhabitantLabels[territory]; }
+Picture& Game::CityImage(int territory, int city) {
+    return form.*CityImages[territory][city];
+}
+Label& Game::StatusLine(int territory) {
+    return form.*StatusLines[territory];
+}
+Picture& Game::FlagOf(int territory) {
+    return form.*Flags[territory];
+}
+Gauge& Game::GaugeOf(int territory) {
+    return form.*Gauges[territory];
+}
+Label& Game::InhabitantLabel(int territory) {
+    return form.*InhabitantLabels[territory];
+}

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* TerritoryNames[TerritoryCount + 1] = {"", "Quae", "Zaey", "Mordi",
+constexpr const char* TerritoryNames[TerritoryCount + 1] = {"",     "Quae",  "Zaey", "Mordi",
                                                             "Xaib", "Barec", "Cyog"};
 
 // Starting inhabitants of each city, in thousands; every territory totals 3250.
@@ -36,7 +36,9 @@ constexpr Markers MarkersOf[TerritoryCount + 1] = {
 
 } // namespace
 
-void Game::NyttClick() { NewGame(); }
+void Game::NyttClick() {
+    NewGame();
+}
 
 void Game::NewGame() {
     Form& f = form;

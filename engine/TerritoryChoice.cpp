@@ -1,11 +1,23 @@
 #include "engine/Game.h"
 
-void Game::IslandClick() { ChooseTerritory(1); }
-void Game::NorgeClick() { ChooseTerritory(2); }
-void Game::SverigeClick() { ChooseTerritory(3); }
-void Game::FinlandClick() { ChooseTerritory(4); }
-void Game::DanmarkClick() { ChooseTerritory(5); }
-void Game::TysklandClick() { ChooseTerritory(6); }
+void Game::IslandClick() {
+    ChooseTerritory(1);
+}
+void Game::NorgeClick() {
+    ChooseTerritory(2);
+}
+void Game::SverigeClick() {
+    ChooseTerritory(3);
+}
+void Game::FinlandClick() {
+    ChooseTerritory(4);
+}
+void Game::DanmarkClick() {
+    ChooseTerritory(5);
+}
+void Game::TysklandClick() {
+    ChooseTerritory(6);
+}
 
 void Game::ChooseTerritory(int territory) {
     form.LandNamn.Text = TerritoryTable[territory].Name;

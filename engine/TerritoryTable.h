@@ -44,8 +44,8 @@ struct MapPosition {
     int Top;
     int Left;
 };
-inline constexpr std::array<MapPosition, TerritoryCount + 1> HomePosition{{
-    {0, 0}, {104, 96}, {296, 128}, {48, 584}, {288, 712}, {310, 325}, {248, 512}}};
+inline constexpr std::array<MapPosition, TerritoryCount + 1> HomePosition{
+    {{0, 0}, {104, 96}, {296, 128}, {48, 584}, {288, 712}, {310, 325}, {248, 512}}};
 
 // The house level a number of inhabitants shows: 4 above 500, 3 from 251, 2 from 101,
 // 1 from 1, 0 for none.

@@ -7,7 +7,7 @@
 // fail. Every call reports failure by returning false (or -1) and setting error to the
 // operating system's error number.
 class FileLayer {
-  public:
+public:
     virtual ~FileLayer() = default;
     // Opens an existing regular file for reading; returns a handle, or -1. A directory, a
     // FIFO or a device counts as a file that cannot be opened, and opening never blocks.

@@ -134,7 +134,7 @@ struct EditBox : Control {
     explicit EditBox(std::string name) : Control(ControlKind::EditBox, std::move(name)) {}
     std::string Text;
     std::function<void(int key)> OnKeyUp; // key code; 13 is Enter
-    std::function<void()> OnExit;          // runs when the box loses the focus
+    std::function<void()> OnExit;         // runs when the box loses the focus
 };
 
 struct RadioGroup : Control {

@@ -324,7 +324,8 @@ Form::Form() {
           Bold11);
     Picture* legend[] = {&Imageh0, &Imageh1, &Imageh2, &Imageh3, &Imageh4};
     const int legendTops[] = {247, 199, 151, 103, 55};
-    for (int level = 0; level < 5; ++level) marker(*legend[level], PanelHjalp, 447, legendTops[level], 20, 40);
+    for (int level = 0; level < 5; ++level)
+        marker(*legend[level], PanelHjalp, 447, legendTops[level], 20, 40);
     label(Label3, PanelHjalp, 472, 80, 99, 13, ">500.000 inhabitants");
     label(Label4, PanelHjalp, 472, 128, 93, 13, "250.000 inhabitants");
     label(Label35, PanelHjalp, 472, 176, 93, 13, "100.000 inhabitants");

@@ -87,4 +87,6 @@ inline constexpr std::array<PictureInfo, static_cast<int>(PictureId::Count)> Pic
     {PictureId::WindowIcon, "icon", 32, 32, false},
 }};
 
-constexpr const PictureInfo& Info(PictureId id) { return PictureCatalogue[static_cast<int>(id)]; }
+constexpr const PictureInfo& Info(PictureId id) {
+    return PictureCatalogue[static_cast<int>(id)];
+}

@@ -2,7 +2,9 @@
 
 namespace {
 // Half of x with the fraction dropped toward zero, as the window's layout arithmetic has it.
-constexpr int half(int x) { return x / 2; }
+constexpr int half(int x) {
+    return x / 2;
+}
 } // namespace
 
 void Game::FormCreate() {
@@ -38,7 +40,9 @@ void Game::FormCreate() {
     f.Karta.CopyFrom(f.Kartaorig);
 }
 
-void Game::FormActivate() { form.Maximized = true; }
+void Game::FormActivate() {
+    form.Maximized = true;
+}
 
 void Game::FormResize() {
     Form& f = form;
@@ -57,4 +61,6 @@ void Game::FormResize() {
     f.Timermusic.SetEnabled(true);
 }
 
-void Game::Button2Click() { form.CloseRequested = true; }
+void Game::Button2Click() {
+    form.CloseRequested = true;
+}

@@ -2,9 +2,8 @@
 
 #include "engine/RandomSource.h"
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,8 +38,8 @@ public:
         }
         const Draw draw = script_[next_++];
         if (draw.range != n) {
-            ADD_FAILURE() << "draw " << next_ << " asked for 0.." << n - 1 << ", the script expects 0.."
-                          << draw.range - 1;
+            ADD_FAILURE() << "draw " << next_ << " asked for 0.." << n - 1
+                          << ", the script expects 0.." << draw.range - 1;
         }
         return draw.result;
     }
@@ -52,8 +51,9 @@ public:
     // Fails when scripted draws were not made.
     void ExpectDone() {
         if (next_ < script_.size()) {
-            ADD_FAILURE() << script_.size() - next_ << " scripted draws left over, the first at draw "
-                          << next_ + 1 << " (0.." << script_[next_].range - 1 << ")";
+            ADD_FAILURE() << script_.size() - next_
+                          << " scripted draws left over, the first at draw " << next_ + 1 << " (0.."
+                          << script_[next_].range - 1 << ")";
             next_ = script_.size();
         }
     }

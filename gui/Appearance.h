@@ -1,0 +1,11 @@
+#pragma once
+
+#include "window/Controls.h"
+
+#include <QColor>
+#include <QFont>
+
+// How the window's fonts and colours look on this machine. The Liberation fonts stand in
+// for the classic Windows faces, so that the look does not depend on a machine's defaults.
+QFont ToQFont(const Font& font);
+QColor ToQColor(Colour colour);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/Game.h"
+#include "gui/PictureStore.h"
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class PanelView;
+class QTimer;
+
+// The game's one window. It builds a widget for every windowed control of the form, shows
+// the form's state after every event and feeds mouse, keyboard, focus, timer and window
+// events back into the game's handlers. It holds no game state of its own.
+class MainWindow : public QWidget {
+public:
+    explicit MainWindow(Game& game);
+    ~MainWindow() override;
+
+    // The widget that shows a windowed control (a panel's view for a panel), or null.
+    QWidget* WidgetFor(const Control& control) const;
+    // Applies the form's current state to the widgets.
+    void Sync();
+    // Runs a handler of the game, then shows its effects.
+    void Dispatch(const std::function<void()>& handler);
+    PictureStore& Pictures() { return *pictures_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build(Panel& panel, QWidget* parent);
+    QWidget* MakeWidget(Control& control, QWidget* parent);
+    void SyncWidget(Control& control, QWidget* widget);
+    void SyncTimers();
+    void SyncFocus();
+    void ShowMessages();
+    void ApplyTabOrder();
+    void FocusChanged(QWidget* now);
+    Control* ControlOf(QWidget* widget) const;
+
+    Game& game_;
+    std::unique_ptr<PictureStore> pictures_;
+    std::map<const Control*, QWidget*> widgets_;
+    std::map<const QWidget*, Control*> controls_;
+    std::vector<PanelView*> views_;
+    std::vector<std::pair<Timer*, QTimer*>> timers_;
+    std::vector<unsigned> timerStarts_;
+    Control* shownFocus_ = nullptr;
+    QMetaObject::Connection focusConnection_;
+    bool syncing_ = false;
+    bool showingMessage_ = false;
+    bool closing_ = false;
+};

@@ -1,0 +1,247 @@
+#include "gui/PanelView.h"
+
+#include "gui/Appearance.h"
+#include "gui/MainWindow.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+PanelView::PanelView(Panel& panel, MainWindow& window, QWidget* parent)
+    : QWidget(parent), panel_(panel), window_(window) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    for (Control* child : panel.Children)
+        if (!child->Windowed()) painted_.push_back(child);
+    shown_.resize(painted_.size());
+}
+
+QRect PanelView::Bounds(const Control& control) const {
+    if (control.Kind == ControlKind::Label) {
+        const auto& label = static_cast<const Label&>(control);
+        if (label.AutoSize) {
+            const QFontMetrics metrics(ToQFont(label.font));
+            const int width = metrics.horizontalAdvance(QString::fromStdString(label.Text));
+            return QRect(label.Left, label.Top, width, std::max(label.Height, metrics.height()));
+        }
+    }
+    return QRect(control.Left, control.Top, control.Width, control.Height);
+}
+
+PanelView::Painted PanelView::Snapshot(const Control& control) const {
+    Painted p;
+    p.visible = control.Visible;
+    p.font = control.font;
+    switch (control.Kind) {
+    case ControlKind::Picture: {
+        const auto& picture = static_cast<const Picture&>(control);
+        p.bounds = Bounds(control);
+        p.bitmap = picture.Bitmap;
+        p.strokes = picture.Strokes;
+        break;
+    }
+    case ControlKind::Label:
+        p.text = static_cast<const Label&>(control).Text;
+        p.bounds = Bounds(control);
+        break;
+    case ControlKind::Gauge:
+        p.bounds = Bounds(control);
+        p.progress = static_cast<const Gauge&>(control).Progress;
+        break;
+    default:
+        break;
+    }
+    return p;
+}
+
+// The part of the panel a painted state covered: its bounds, or for a bitmap with lines on
+// it just the lines when only they changed (handled by the caller).
+QRect PanelView::Damage(const Painted& painted) const {
+    return painted.visible ? painted.bounds : QRect();
+}
+
+namespace {
+QRect StrokeBounds(const std::vector<Stroke>& strokes, QPoint origin) {
+    QRect bounds;
+    for (const Stroke& s : strokes) {
+        bounds |= QRect(QPoint(std::min(s.x1, s.x2), std::min(s.y1, s.y2)),
+                        QPoint(std::max(s.x1, s.x2), std::max(s.y1, s.y2)))
+                      .adjusted(-1, -1, 1, 1)
+                      .translated(origin);
+    }
+    return bounds;
+}
+} // namespace
+
+void PanelView::SyncPainted() {
+    for (std::size_t i = 0; i < painted_.size(); ++i) {
+        const Control& control = *painted_[i];
+        Painted now = Snapshot(control);
+        Painted& before = shown_[i];
+        if (now == before) continue;
+        const bool onlyStrokes = now.visible == before.visible && now.bounds == before.bounds &&
+                                 now.bitmap == before.bitmap && now.text == before.text &&
+                                 now.font == before.font && now.progress == before.progress;
+        if (onlyStrokes) {
+            // Lines drawn on, or wiped off, the map: repaint just where they run.
+            const QPoint origin(control.Left, control.Top);
+            update(StrokeBounds(before.strokes, origin) | StrokeBounds(now.strokes, origin));
+        } else {
+            update(Damage(before) | Damage(now));
+        }
+        before = std::move(now);
+    }
+}
+
+Control* PanelView::HitTest(QPoint point) const {
+    for (auto it = painted_.rbegin(); it != painted_.rend(); ++it) {
+        Control* control = *it;
+        if (control->Visible && control->Enabled && Bounds(*control).contains(point))
+            return control;
+    }
+    return nullptr;
+}
+
+void PanelView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.fillRect(rect(), ToQColor(panel_.Color));
+    PaintBevels(painter);
+    const QRect area = event->rect();
+    for (std::size_t i = 0; i < painted_.size(); ++i) {
+        const Control& control = *painted_[i];
+        if (!control.Visible) continue;
+        if (!Bounds(control).intersects(area)) continue;
+        switch (control.Kind) {
+        case ControlKind::Picture:
+            PaintPicture(painter, static_cast<const Picture&>(control));
+            break;
+        case ControlKind::Label:
+            PaintLabel(painter, static_cast<const Label&>(control));
+            break;
+        case ControlKind::Gauge:
+            PaintGauge(painter, static_cast<const Gauge&>(control));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void PanelView::PaintBevels(QPainter& painter) {
+    const QColor light(255, 255, 255);
+    const QColor dark(128, 128, 128);
+    auto bevel = [&](QRect r, Bevel kind) {
+        if (kind == Bevel::None) return;
+        const QColor topLeft = kind == Bevel::Raised ? light : dark;
+        const QColor bottomRight = kind == Bevel::Raised ? dark : light;
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    QRect r = rect();
+    if (panel_.BevelOuter != Bevel::None) {
+        bevel(r, panel_.BevelOuter);
+        r.adjust(1, 1, -1, -1);
+    }
+    bevel(r, panel_.BevelInner);
+}
+
+void PanelView::PaintPicture(QPainter& painter, const Picture& picture) {
+    const QRect bounds(picture.Left, picture.Top, picture.Width, picture.Height);
+    if (picture.Bitmap != PictureId::None) {
+        const QPixmap& pixmap = window_.Pictures().Get(picture.Bitmap, picture.Transparent);
+        const PictureInfo& info = Info(picture.Bitmap);
+        if (pixmap.isNull()) {
+            painter.setPen(QColor(128, 128, 128));
+            painter.drawRect(bounds.adjusted(0, 0, -1, -1));
+        } else if (picture.Stretch) {
+            painter.drawPixmap(bounds, pixmap);
+        } else {
+            painter.save();
+            painter.setClipRect(bounds, Qt::IntersectClip);
+            painter.drawPixmap(QRect(bounds.topLeft(), QSize(info.width, info.height)), pixmap);
+            painter.restore();
+        }
+        if (!picture.Strokes.empty()) {
+            painter.save();
+            painter.setClipRect(bounds, Qt::IntersectClip);
+            painter.translate(bounds.topLeft());
+            if (picture.Stretch && info.width > 0 && info.height > 0)
+                painter.scale(double(bounds.width()) / info.width,
+                              double(bounds.height()) / info.height);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            for (const Stroke& s : picture.Strokes) {
+                painter.setPen(QPen(ToQColor(s.colour), 0));
+                painter.drawLine(s.x1, s.y1, s.x2, s.y2);
+            }
+            painter.restore();
+        }
+    }
+}
+
+void PanelView::PaintLabel(QPainter& painter, const Label& label) {
+    const QRect bounds = Bounds(label);
+    if (!label.Transparent) painter.fillRect(bounds, ToQColor(panel_.Color));
+    painter.setFont(ToQFont(label.font));
+    painter.setPen(ToQColor(label.font.colour));
+    const int align = (label.Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    painter.drawText(bounds, align, QString::fromStdString(label.Text));
+}
+
+void PanelView::PaintGauge(QPainter& painter, const Gauge& gauge) {
+    const QRect bounds(gauge.Left, gauge.Top, gauge.Width, gauge.Height);
+    const QRect inner = bounds.adjusted(1, 1, -1, -1);
+    const int progress = std::clamp(gauge.Progress, 0, 100);
+    const int filled = inner.width() * progress / 100;
+    painter.fillRect(inner, ToQColor(gauge.BackColor));
+    painter.fillRect(QRect(inner.left(), inner.top(), filled, inner.height()),
+                     ToQColor(gauge.ForeColor));
+    painter.setPen(QColor(0, 0, 0));
+    painter.drawRect(bounds.adjusted(0, 0, -1, -1));
+}
+
+void PanelView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressed_ = HitTest(event->position().toPoint());
+}
+
+void PanelView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    Control* control = HitTest(event->position().toPoint());
+    Control* pressed = pressed_;
+    pressed_ = nullptr;
+    if (!control || control != pressed) return;
+    if (control->Kind == ControlKind::Picture) {
+        auto& picture = static_cast<Picture&>(*control);
+        if (picture.OnClick) window_.Dispatch(picture.OnClick);
+    }
+}
+
+void PanelView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    pressed_ = nullptr;
+    Control* control = HitTest(event->position().toPoint());
+    if (control && control->Kind == ControlKind::Label) {
+        auto& label = static_cast<Label&>(*control);
+        if (label.OnDblClick) window_.Dispatch(label.OnDblClick);
+    }
+}
+
+void PanelView::mouseMoveEvent(QMouseEvent* event) {
+    Control* control = HitTest(event->position().toPoint());
+    Cursor wanted = Cursor::Arrow;
+    if (control && control->Kind == ControlKind::Picture) {
+        auto& picture = static_cast<Picture&>(*control);
+        wanted = picture.cursor;
+        if (picture.OnMouseMove) window_.Dispatch(picture.OnMouseMove);
+    }
+    if (wanted != cursor_) {
+        cursor_ = wanted;
+        setCursor(wanted == Cursor::Cross ? Qt::CrossCursor : Qt::ArrowCursor);
+    }
+}

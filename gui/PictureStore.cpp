@@ -1,0 +1,29 @@
+#include "gui/PictureStore.h"
+
+#include <QImage>
+#include <QString>
+
+PictureStore::PictureStore(qreal devicePixelRatio) : doubleSize_(devicePixelRatio >= 2.0) {}
+
+const QPixmap& PictureStore::Get(PictureId id, bool transparent) {
+    Entry& entry = entries_[static_cast<int>(id)];
+    if (!entry.loaded) {
+        entry.loaded = true;
+        const PictureInfo& info = Info(id);
+        const QString base =
+            QStringLiteral(":/pictures/") + QString::fromUtf8(info.name.data(), info.name.size());
+        QImage image(base + (doubleSize_ ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+        if (!image.isNull()) {
+            if (doubleSize_) image.setDevicePixelRatio(2.0);
+            entry.opaque = QPixmap::fromImage(image);
+            QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < keyed.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+                for (int x = 0; x < keyed.width(); ++x)
+                    if ((line[x] & 0xFFFFFF) == 0xFFFFFF) line[x] = 0;
+            }
+            entry.transparent = QPixmap::fromImage(keyed);
+        }
+    }
+    return transparent ? entry.transparent : entry.opaque;
+}

@@ -1,0 +1,106 @@
+# End-to-end helpers: a real X server (Xvfb) with a small window manager (openbox), the
+# real game binary, clicks through xdotool and screenshots through ImageMagick.
+# Source this file, then call e2e_start_x; everything started is stopped on exit.
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=()
+ARTIFACTS=${DRAVMOOR_ARTIFACTS:-$PWD/artifacts}
+mkdir -p "$ARTIFACTS"
+
+e2e_cleanup() {
+    local pid
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${E2E_PIDS[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits up to $1 seconds for the command that follows to succeed.
+e2e_wait_for() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# Starts Xvfb on a free display with the given screen size (default 1024x768) and openbox.
+e2e_start_x() {
+    local size=${1:-1024x768}
+    : >"$E2E_TMP/display"
+    Xvfb -displayfd 7 -screen 0 "${size}x24" -nolisten tcp 7>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
+    E2E_PIDS+=($!)
+    e2e_wait_for 20 grep -q '[0-9]' "$E2E_TMP/display" || e2e_fail "Xvfb did not start"
+    export DISPLAY=":$(tr -dc '0-9' <"$E2E_TMP/display")"
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK || e2e_fail "openbox did not start"
+    export QT_QPA_PLATFORM=xcb
+}
+
+# Starts the game binary $1 in a scratch working directory and waits for its window.
+e2e_start_game() {
+    local binary=$1
+    E2E_GAME_DIR="$E2E_TMP/work"
+    mkdir -p "$E2E_GAME_DIR"
+    (cd "$E2E_GAME_DIR" && exec "$binary") >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
+    E2E_GAME_PID=$!
+    E2E_PIDS+=($E2E_GAME_PID)
+    e2e_wait_for 30 xdotool search --onlyvisible --name '^Dravmoor$' || e2e_fail "no Dravmoor window"
+    E2E_WINDOW=$(xdotool search --onlyvisible --name '^Dravmoor$' | head -n 1)
+}
+
+# Prints the window's geometry as "X Y WIDTH HEIGHT".
+e2e_window_geometry() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# Waits until the window covers the whole screen.
+e2e_wait_maximised() {
+    local screen
+    screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+    e2e_wait_for 20 bash -c "[[ \"\$(xdotool getwindowgeometry --shell $E2E_WINDOW | tr '\n' ' ')\" == *\"X=0 Y=0 WIDTH=${screen%x*} HEIGHT=${screen#*x}\"* ]]"
+}
+
+e2e_click() {
+    xdotool mousemove --sync "$1" "$2" click 1
+    sleep 0.3
+}
+
+e2e_double_click() {
+    xdotool mousemove --sync "$1" "$2" click --repeat 2 --delay 80 1
+    sleep 0.3
+}
+
+e2e_move() {
+    xdotool mousemove --sync "$1" "$2"
+    sleep 0.2
+}
+
+# Saves a screenshot of the whole screen as $ARTIFACTS/$1.png.
+e2e_screenshot() {
+    import -window root "$ARTIFACTS/$1.png"
+    echo "screenshot: $ARTIFACTS/$1.png"
+}
+
+# Prints the colour of one pixel of a saved screenshot as "R,G,B".
+e2e_pixel() {
+    convert "$ARTIFACTS/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+e2e_game_running() {
+    kill -0 "$E2E_GAME_PID" 2>/dev/null
+}

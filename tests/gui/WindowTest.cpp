@@ -1,0 +1,129 @@
+#include "gui/MainWindow.h"
+#include "support/TestGame.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real window on Qt's offscreen platform, started in an empty working directory.
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~WindowTest() override { QDir::setCurrent(previous_); }
+
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+QPushButton* ButtonOf(MainWindow& window, const Control& control) {
+    return qobject_cast<QPushButton*>(window.WidgetFor(control));
+}
+
+TEST_F(WindowTest, NewGameAndATerritoryButtonRunTheirHandlers) {
+    TestGame t;
+    MainWindow window(t.game);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QPushButton* newGame = ButtonOf(window, t.form.Nytt);
+    ASSERT_NE(newGame, nullptr);
+    EXPECT_EQ(newGame->text(), "New Game");
+    QPushButton* mordi = ButtonOf(window, t.form.Sverige);
+    EXPECT_TRUE(mordi->isHidden());
+
+    t.ScriptNewGame();
+    QTest::mouseClick(newGame, Qt::LeftButton);
+    EXPECT_FALSE(mordi->isHidden());
+    EXPECT_EQ(mordi->text(), "Mordi");
+    EXPECT_EQ(mordi->geometry(), QRect(384, 66, 81, 33));
+    EXPECT_TRUE(window.WidgetFor(t.form.PanelKarta)->isEnabled());
+    EXPECT_EQ(t.form.ValText.Text, "Choose Territory");
+
+    QTest::mouseClick(mordi, Qt::LeftButton);
+    EXPECT_EQ(t.game.PlayerTerritory, 3);
+    EXPECT_TRUE(mordi->isHidden());
+    EXPECT_FALSE(window.WidgetFor(t.form.PanelKarta)->isEnabled());
+    EXPECT_TRUE(ButtonOf(window, t.form.Bygg)->isEnabled());
+    EXPECT_FALSE(ButtonOf(window, t.form.Anfall)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), ButtonOf(window, t.form.Bygg));
+}
+
+TEST_F(WindowTest, PanelsFollowTheSizingRuleAndControlsTheirDesignPlaces) {
+    TestGame t;
+    MainWindow window(t.game);
+    window.resize(1024, 768);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(1024, 768);
+    QApplication::processEvents();
+    EXPECT_EQ(window.WidgetFor(t.form.PanelKarta)->geometry(), QRect(124, 212, 777, 435));
+    EXPECT_EQ(window.WidgetFor(t.form.PanelVal)->geometry(), QRect(124, 86, 425, 121));
+    EXPECT_EQ(window.WidgetFor(t.form.Panel3)->geometry(), QRect(555, 86, 346, 121));
+    EXPECT_EQ(window.WidgetFor(t.form.PanelHigh)->geometry(), QRect(372, 244, 280, 281));
+    EXPECT_EQ(window.WidgetFor(t.form.Bygg)->geometry(), QRect(6, 6, 89, 25));
+    EXPECT_EQ(window.WidgetFor(t.form.Bygg)->parentWidget(), window.WidgetFor(t.form.Panel4));
+    EXPECT_TRUE(window.WidgetFor(t.form.PanelHjalp)->isHidden());
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window.windowTitle(), "Dravmoor");
+    EXPECT_TRUE(t.form.Timermusic.Enabled());
+}
+
+TEST_F(WindowTest, DisabledMapPanelPassesNoClickToItsCities) {
+    TestGame t;
+    MainWindow window(t.game);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    t.ScriptNewGame();
+    QTest::mouseClick(ButtonOf(window, t.form.Nytt), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(window, t.form.Island), Qt::LeftButton);
+    QWidget* map = window.WidgetFor(t.form.PanelKarta);
+    ASSERT_FALSE(map->isEnabled());
+    int clicks = 0;
+    t.form.Ty2.OnClick = [&clicks] { ++clicks; };
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(t.form.Ty2.Left + 5, t.form.Ty2.Top + 5));
+    EXPECT_EQ(clicks, 0);
+    // The same click reaches the city once the map is open.
+    t.form.PanelKarta.Enabled = true;
+    window.Sync();
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(t.form.Ty2.Left + 5, t.form.Ty2.Top + 5));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowTest, TabOrderFollowsTheTabNumbers) {
+    TestGame t;
+    MainWindow window(t.game);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // In the command panel: New Game (0), help (1), Demo (2), Quit (3), then the activity panel.
+    QWidget* newGame = window.WidgetFor(t.form.Nytt);
+    EXPECT_EQ(newGame->nextInFocusChain(), window.WidgetFor(t.form.Hjalp));
+    EXPECT_EQ(window.WidgetFor(t.form.Hjalp)->nextInFocusChain(), window.WidgetFor(t.form.Demo));
+    EXPECT_EQ(window.WidgetFor(t.form.Demo)->nextInFocusChain(), window.WidgetFor(t.form.Button2));
+    EXPECT_EQ(window.WidgetFor(t.form.Bygg)->nextInFocusChain(),
+              window.WidgetFor(t.form.Propaganda));
+    EXPECT_EQ(window.WidgetFor(t.form.Propaganda)->nextInFocusChain(),
+              window.WidgetFor(t.form.Anfall));
+    EXPECT_EQ(window.WidgetFor(t.form.Anfall)->nextInFocusChain(),
+              window.WidgetFor(t.form.BombRamp));
+}
+
+TEST_F(WindowTest, QuitClosesTheWindow) {
+    TestGame t;
+    MainWindow window(t.game);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(ButtonOf(window, t.form.Button2), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

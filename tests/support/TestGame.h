@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Game.h"
+#include "support/RecordingSound.h"
+#include "support/ScriptedRandom.h"
+
+#include <string>
+
+// A game on the form model with a scripted random source and a recording sound port.
+// Start-up runs in a scratch directory of its own, so no high-score file of the
+// developer's is read or written.
+struct TestGame {
+    ScriptedRandom random;
+    RecordingSound sound;
+    Game game{random, sound};
+    Form& form = game.form;
+
+    // Draws of a new game: one target territory 1..5 per territory.
+    void ScriptNewGame(int target = 0) {
+        for (int k = 1; k <= TerritoryCount; ++k) random.Add(5, target);
+    }
+    // A new game with territory `player` chosen (0: none, as in the demo).
+    void StartWith(int player) {
+        ScriptNewGame();
+        game.NewGame();
+        if (player == 0) {
+            game.TerritoryChosen();
+            return;
+        }
+        Button* buttons[] = {nullptr,       &form.Island,  &form.Norge,   &form.Sverige,
+                             &form.Finland, &form.Danmark, &form.Tyskland};
+        buttons[player]->OnClick();
+    }
+};
