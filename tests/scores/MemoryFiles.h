@@ -1,0 +1,110 @@
+#pragma once
+
+#include "scores/FileLayer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <string>
+
+// A file system in memory whose operations a test can make fail, one step at a time.
+class MemoryFiles : public FileLayer {
+public:
+    enum class Step { None, OpenRead, Read, Create, Write, Flush, Close, Rename };
+
+    std::map<std::string, std::string> files;
+    // The step that fails, with this error number; a read fails once this many bytes were
+    // handed out.
+    Step failing = Step::None;
+    int failError = EIO;
+    std::size_t readFailsAfter = 0;
+    // The largest piece one read hands out, to cross the reader's buffer at every place.
+    std::size_t readPiece = 1 << 16;
+    std::size_t bytesRead = 0;
+    int openHandles = 0;
+
+    int OpenRead(const std::string& name, int& error) override {
+        if (Fails(Step::OpenRead, error)) return -1;
+        const auto file = files.find(name);
+        if (file == files.end()) {
+            error = ENOENT;
+            return -1;
+        }
+        return Open(name, 0);
+    }
+
+    long Read(int handle, char* buffer, std::size_t size, int& error) override {
+        Handle& h = handles_.at(handle);
+        const std::string& content = files.at(h.name);
+        std::size_t count = std::min({size, readPiece, content.size() - h.position});
+        if (failing == Step::Read) {
+            if (h.position >= readFailsAfter) {
+                error = failError;
+                return -1;
+            }
+            count = std::min(count, readFailsAfter - h.position);
+        }
+        std::memcpy(buffer, content.data() + h.position, count);
+        h.position += count;
+        bytesRead += count;
+        return static_cast<long>(count);
+    }
+
+    int Create(const std::string& name, int& error) override {
+        if (Fails(Step::Create, error)) return -1;
+        files[name].clear();
+        return Open(name, 0);
+    }
+
+    bool Write(int handle, const char* data, std::size_t size, int& error) override {
+        if (Fails(Step::Write, error)) {
+            // A failing write may leave part of the data behind.
+            files.at(handles_.at(handle).name).append(data, size / 2);
+            return false;
+        }
+        files.at(handles_.at(handle).name).append(data, size);
+        return true;
+    }
+
+    bool Flush(int, int& error) override { return !Fails(Step::Flush, error); }
+
+    bool Close(int handle, int& error) override {
+        handles_.erase(handle);
+        --openHandles;
+        return !Fails(Step::Close, error);
+    }
+
+    bool Rename(const std::string& from, const std::string& to, int& error) override {
+        if (Fails(Step::Rename, error)) return false;
+        const auto file = files.find(from);
+        if (file == files.end()) {
+            error = ENOENT;
+            return false;
+        }
+        files[to] = file->second;
+        files.erase(from);
+        return true;
+    }
+
+private:
+    struct Handle {
+        std::string name;
+        std::size_t position;
+    };
+
+    bool Fails(Step step, int& error) const {
+        if (failing != step) return false;
+        error = failError;
+        return true;
+    }
+
+    int Open(const std::string& name, std::size_t position) {
+        handles_[++lastHandle_] = {name, position};
+        ++openHandles;
+        return lastHandle_;
+    }
+
+    std::map<int, Handle> handles_;
+    int lastHandle_ = 2;
+};
