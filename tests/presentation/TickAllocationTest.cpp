@@ -1,0 +1,69 @@
+#include "AllocationCounter.h"
+#include "engine/Game.h"
+#include "support/FreeRandom.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class SilentSound : public SoundPort {
+public:
+    void PlaySoundOnce(int) override {}
+    void PlaySoundLooping(int) override {}
+    void StopSound(int) override {}
+};
+
+// Ten times a second for as long as the program runs: no tick may touch the heap.
+class TickAllocation : public ::testing::Test {
+protected:
+    void Tick() {
+        AllocationCounter::Start();
+        game.AnimTimerTimer();
+        allocations += AllocationCounter::Stop();
+        ++ticks;
+        if (!game.form.Karta.Strokes.empty()) ++ticksWithLines;
+    }
+
+    FreeRandom random{99};
+    SilentSound sound;
+    Game game{random, sound};
+    long allocations = 0;
+    int ticks = 0;
+    int ticksWithLines = 0;
+};
+
+TEST_F(TickAllocation, TheCounterSeesAllocations) {
+    static std::unique_ptr<int> kept;
+    AllocationCounter::Start();
+    kept = std::make_unique<int>(1);
+    EXPECT_EQ(AllocationCounter::Stop(), 1);
+}
+
+TEST_F(TickAllocation, NoTickAllocatesOnceTheMapHasRoomForItsLines) {
+    game.NewGame();
+    game.SverigeClick();
+    Tick(); // takes the room for a full set of lines, once per program
+    allocations = 0;
+
+    // A player's game to its end, then demos: war sounds, flying bombs, lines, dead
+    // territories, one tick after every step.
+    for (int game_run = 0; game_run < 4; ++game_run) {
+        for (int steps = 0; steps < 5000; ++steps) {
+            if (game.form.DatorTimer.Enabled())
+                game.DatorTimerTimer();
+            else if (game.PlayerTerritory != 0)
+                steps % 2 == 0 ? game.ByggClick() : game.BombRampClick();
+            else
+                break;
+            Tick();
+        }
+        for (int idle = 0; idle < 20; ++idle) Tick();
+        game.DemoClick();
+    }
+    EXPECT_GT(ticks, 200);
+    EXPECT_GT(ticksWithLines, 50);
+    EXPECT_EQ(allocations, 0) << "over " << ticks << " ticks";
+}
+
+} // namespace
