@@ -121,9 +121,3 @@ TEST_F(WindowTest, QuitClosesTheWindow) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
