@@ -16,7 +16,7 @@ constexpr char EndOfData = 26; // ends the data as the physical end of the file 
 // Reads the file line by line: a line ends at CR, and one LF directly after the CR
 // belongs to that line end; a lone LF is text.
 class LineReader {
-  public:
+public:
     LineReader(FileLayer& files, int handle) : files_(files), handle_(handle) {}
 
     // Reads the next line; a line past the end reads as empty. Returns false on a read
@@ -43,7 +43,7 @@ class LineReader {
         }
     }
 
-  private:
+private:
     bool Next(char& c, int& error) {
         if (atEnd_) return true;
         if (position_ == filled_) {

@@ -9,7 +9,7 @@
 namespace {
 
 class PosixFileLayer : public FileLayer {
-  public:
+public:
     int OpenRead(const std::string& name, int& error) override {
         // Non-blocking, so that a FIFO of that name cannot stall the start-up; the type
         // check below then turns it away.
@@ -44,7 +44,10 @@ class PosixFileLayer : public FileLayer {
     int Create(const std::string& name, int& error) override {
         // Removing the old entry first and then creating exclusively never follows a link
         // and never truncates a file that a hard link shares with another name.
-        ::unlink(name.c_str());
+        if (::unlink(name.c_str()) != 0 && errno != ENOENT) {
+            error = errno;
+            return -1;
+        }
         const int handle =
             ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (handle < 0) error = errno;

@@ -82,8 +82,8 @@ TEST(HighScoreWriter, EveryTableTheReaderCanGiveSurvivesASaveByteForByte) {
     for (int round = 0; round < 200; ++round) {
         HighScoreTable table;
         for (int entry = 1; entry <= HighScoreEntries; ++entry)
-            table.Scores[entry] =
-                static_cast<int>(unsigned(random.below(1 << 16)) << 16 | unsigned(random.below(1 << 16)));
+            table.Scores[entry] = static_cast<int>(unsigned(random.below(1 << 16)) << 16 |
+                                                   unsigned(random.below(1 << 16)));
         for (std::string& row : table.Rows) {
             row.resize(random.below(30));
             for (char& c : row) {
