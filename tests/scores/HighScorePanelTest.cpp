@@ -1,0 +1,201 @@
+#include "MemoryFiles.h"
+#include "engine/Game.h"
+#include "scores/HighScoreReader.h"
+#include "scores/HighScoreWriter.h"
+#include "support/FreeRandom.h"
+#include "support/RecordingSound.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A game whose high-score file lives in memory, started with the default table.
+class HighScorePanel : public ::testing::Test {
+protected:
+    FreeRandom random{5};
+    RecordingSound sound;
+    MemoryFiles files;
+    Game game{random, sound, files};
+    Form& form = game.form;
+
+    void SetUp() override { game.LoadHighScores(); }
+
+    void Win(int score, const std::string& territory) {
+        game.WinnerScore = score;
+        form.LandNamn.Text = territory;
+        game.OpenHighScoreEntry();
+    }
+    HighScoreTable Saved() { return ReadHighScoreFile(files).Table; }
+    std::vector<std::string> Rows() const { return form.HighList.Rows; }
+};
+
+TEST_F(HighScorePanel, LoadingFillsTheListAndQueuesTheFilesMessage) {
+    EXPECT_EQ(form.HighList.Rows, DefaultHighScoreTable().Rows);
+    EXPECT_EQ(game.HighScores, DefaultHighScoreTable().Scores);
+    EXPECT_TRUE(form.Messages.empty());
+
+    files.files[HighScoreFileName] = "42\r\nmany\r\n";
+    game.LoadHighScores();
+    EXPECT_EQ(form.Messages, std::vector<std::string>{"'many' is not a valid integer value."});
+    EXPECT_EQ(game.HighScores, (std::array<int, 11>{0, 42}));
+    EXPECT_EQ(form.HighList.Rows, std::vector<std::string>(10));
+}
+
+TEST_F(HighScorePanel, InsertingPutsTheResultInEntryTenAndLiftsItInOnePass) {
+    const std::vector<std::string> r = {"r1", "r2", "r3", "r4", "r5",
+                                        "r6", "r7", "r8", "r9", "r10"};
+    const struct {
+        const char* what;
+        std::array<int, 11> scores;
+        int score;
+        std::array<int, 11> scoresAfter;
+        std::vector<std::string> rowsAfter;
+    } cases[] = {
+        {"a score of 11 against the defaults",
+         {0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+         11,
+         {0, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2},
+         {"new", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}},
+        {"equal scores keep the older above",
+         {0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+         5,
+         {0, 10, 9, 8, 7, 6, 5, 5, 4, 3, 2},
+         {"r1", "r2", "r3", "r4", "r5", "r6", "new", "r7", "r8", "r9"}},
+        {"a score equal to entry ten's pushes it out",
+         {0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+         1,
+         {0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+         {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "new"}},
+        {"an unordered table is repaired only along the pass",
+         {0, 3, 70, -4, 0, 9, 9, 12, 1, 2, 100},
+         50,
+         {0, 70, 3, 50, -4, 0, 9, 9, 12, 1, 2},
+         {"r2", "r1", "new", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}},
+    };
+    for (const auto& c : cases) {
+        game.HighScores = c.scores;
+        form.HighList.Rows = r;
+        game.InsertHighScore(c.score, "new");
+        EXPECT_EQ(game.HighScores, c.scoresAfter) << c.what;
+        EXPECT_EQ(Rows(), c.rowsAfter) << c.what;
+    }
+}
+
+TEST_F(HighScorePanel, AQualifyingWinAsksForTheName) {
+    Win(11, "Mordi");
+    EXPECT_TRUE(form.PanelHigh.Visible);
+    EXPECT_TRUE(form.HighText.Enabled);
+    EXPECT_EQ(form.HighText.Text, "Name?");
+    EXPECT_TRUE(form.Save.Visible);
+    EXPECT_EQ(form.Focused, &form.HighText);
+    EXPECT_TRUE(files.files.empty()) << "nothing is written before the entry ends";
+}
+
+TEST_F(HighScorePanel, EnterRecordsTheNameAndWritesTheFile) {
+    Win(57, "Mordi");
+    form.HighText.Text = "Kim";
+    game.HighTextKeyUp('K');
+    EXPECT_TRUE(files.files.empty()) << "only Enter ends the entry";
+
+    game.HighTextKeyUp(13);
+    EXPECT_EQ(form.HighList.Rows[0], "57000   Inhab.  Mordi  Kim");
+    EXPECT_EQ(game.HighScores[1], 57);
+    EXPECT_EQ(form.HighList.Rows[9], "2000    Inhab.  Mordi  N.B.");
+    EXPECT_EQ(Saved().Rows, form.HighList.Rows);
+    EXPECT_EQ(Saved().Scores, game.HighScores);
+    EXPECT_FALSE(form.Save.Visible);
+    EXPECT_FALSE(form.HighText.Enabled);
+    EXPECT_EQ(form.HighText.Text, "");
+    EXPECT_EQ(form.Focused, &form.OK2);
+    EXPECT_TRUE(form.PanelHigh.Visible);
+
+    game.OK2Click();
+    EXPECT_FALSE(form.PanelHigh.Visible);
+}
+
+TEST_F(HighScorePanel, EnterWithTheBoxUntouchedStoresTheNamePrompt) {
+    Win(3250, "Quae");
+    game.HighTextKeyUp(13);
+    EXPECT_EQ(form.HighList.Rows[0], "3250000 Inhab.  Quae  Name?");
+}
+
+TEST_F(HighScorePanel, NewGameDuringTheEntryRecordsTheWonTerritoryFirst) {
+    Win(57, "Mordi");
+    form.HighText.Text = "Kim";
+    form.SetFocus(form.Nytt);
+    form.Nytt.OnClick();
+    EXPECT_EQ(Saved().Rows[0], "57000   Inhab.  Mordi  Kim");
+    EXPECT_EQ(form.HighList.Rows[0], "57000   Inhab.  Mordi  Kim");
+    EXPECT_EQ(form.LandNamn.Text, "") << "the new game has started";
+    EXPECT_TRUE(form.PanelHigh.Visible) << "a new game leaves the panel open";
+    EXPECT_FALSE(form.HighText.Enabled);
+}
+
+TEST_F(HighScorePanel, HighScoreDuringTheEntryRecordsItThenShowsTheList) {
+    Win(57, "Mordi");
+    form.HighText.Text = "Kim";
+    form.SetFocus(form.Button1);
+    form.Button1.OnClick();
+    EXPECT_EQ(Saved().Rows[0], "57000   Inhab.  Mordi  Kim");
+    EXPECT_TRUE(form.PanelHigh.Visible);
+    EXPECT_FALSE(form.HighText.Enabled);
+    EXPECT_EQ(form.HighText.Text, "");
+    EXPECT_FALSE(form.Save.Visible);
+    EXPECT_EQ(form.Focused, &form.OK2);
+}
+
+TEST_F(HighScorePanel, AWinThatDoesNotQualifyOnlyShowsTheList) {
+    Win(1, "Cyog"); // equal to entry 10: not enough
+    EXPECT_TRUE(form.PanelHigh.Visible);
+    EXPECT_FALSE(form.Save.Visible);
+    EXPECT_EQ(form.HighText.Text, "");
+    EXPECT_EQ(form.Focused, nullptr);
+    EXPECT_TRUE(files.files.empty());
+
+    // The box is still usable from the window's creation; leaving it rewrites the file and,
+    // with a score equal to entry 10's, puts the result in its place.
+    form.SetFocus(form.HighText);
+    form.SetFocus(form.OK2);
+    EXPECT_EQ(form.HighList.Rows[9], "1000    Inhab.  Cyog  ");
+    EXPECT_EQ(Saved().Rows, form.HighList.Rows);
+    EXPECT_FALSE(form.HighText.Enabled);
+}
+
+TEST_F(HighScorePanel, ALowerScoreLeavesTheTableButStillWritesIt) {
+    game.WinnerScore = 0;
+    form.SetFocus(form.HighText);
+    form.SetFocus(form.OK2);
+    EXPECT_EQ(game.HighScores, DefaultHighScoreTable().Scores);
+    EXPECT_EQ(Saved(), DefaultHighScoreTable());
+}
+
+TEST_F(HighScorePanel, AFailedSaveIsReportedAndTheResultStandsOnce) {
+    files.failing = MemoryFiles::Step::Rename;
+    files.failError = EACCES;
+    Win(57, "Mordi");
+    form.HighText.Text = "Kim";
+    game.HighTextKeyUp(13);
+    EXPECT_EQ(form.Messages, std::vector<std::string>{"File access denied."});
+    EXPECT_EQ(files.files.count(HighScoreFileName), 0u);
+    EXPECT_FALSE(form.HighText.Enabled) << "the entry is over";
+    EXPECT_EQ(form.Focused, &form.OK2);
+
+    files.failing = MemoryFiles::Step::None;
+    game.SaveHighScores();
+    const HighScoreTable saved = Saved();
+    EXPECT_EQ(saved.Scores[1], 57);
+    EXPECT_EQ(saved.Scores[2], 10);
+    EXPECT_EQ(saved.Rows[0], "57000   Inhab.  Mordi  Kim");
+    EXPECT_EQ(saved.Rows[1], "10000   Inhab.  Mordi  K.M.");
+}
+
+TEST_F(HighScorePanel, ViewingClearsAndDisablesTheNameBox) {
+    game.Button1Click();
+    EXPECT_TRUE(form.PanelHigh.Visible);
+    EXPECT_FALSE(form.HighText.Enabled);
+    EXPECT_EQ(form.HighText.Text, "");
+    EXPECT_EQ(form.Focused, &form.OK2);
+    EXPECT_TRUE(files.files.empty());
+}
+
+} // namespace
