@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/Game.h"
+#include "support/InvariantChecker.h"
+#include "support/RecordingSound.h"
+#include "support/ScriptedRandom.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// A file system without files that refuses to keep any, so that a won game never touches
+// the developer's high-score file.
+class NoFiles : public FileLayer {
+public:
+    int OpenRead(const std::string&, int& error) override { return Refuse(error); }
+    long Read(int, char*, std::size_t, int& error) override { return Refuse(error); }
+    int Create(const std::string&, int& error) override { return Refuse(error); }
+    bool Write(int, const char*, std::size_t, int& error) override { return Refuse(error) == 0; }
+    bool Flush(int, int& error) override { return Refuse(error) == 0; }
+    bool Close(int, int& error) override { return Refuse(error) == 0; }
+    bool Rename(const std::string&, const std::string&, int& error) override {
+        return Refuse(error) == 0;
+    }
+
+private:
+    static int Refuse(int& error) {
+        error = ENOENT;
+        return -1;
+    }
+};
+
+using Sounds = std::vector<std::string>;
+
+// A game on the form model with every draw scripted and every sound recorded, opened with
+// a territory chosen (or none, as in the demo), and checked against the invariants of the
+// game state after every step it runs.
+class EngineTest : public ::testing::Test {
+protected:
+    // New game with the given territory as the player's (0: none); every starting target
+    // territory is 1.
+    void Open(int player) {
+        random.Repeat(TerritoryCount, 5, 0);
+        game.NewGame();
+        checker.NewGame();
+        if (player == 0) {
+            game.TerritoryChosen();
+        } else {
+            Button* buttons[] = {nullptr,       &form.Island,  &form.Norge,   &form.Sverige,
+                                 &form.Finland, &form.Danmark, &form.Tyskland};
+            buttons[player]->OnClick();
+        }
+        sound.Take();
+    }
+
+    LandPost& Land(int k) { return game.TerritoryTable[k]; }
+    int& Inhabitants(int k, int c) { return game.TerritoryTable[k].Cities[c].Inhabitants; }
+
+    // Every computer territory activates a launch pad next: its planning draws nothing.
+    void QuietComputers() {
+        for (int k = 1; k <= TerritoryCount; ++k)
+            if (k != game.PlayerTerritory) Land(k).PlannedActivity = LaunchPad;
+    }
+    // Empties every city of territory k but city `kept`, which keeps `left` inhabitants.
+    void LeaveOneCity(int k, int kept, int left) {
+        for (int c = 1; c <= CityCount; ++c) Inhabitants(k, c) = c == kept ? left : 0;
+    }
+    // Wipes territory k out the way a step does, at the end of a step of its own.
+    void WipeOut(int k) {
+        LeaveOneCity(k, 1, 0);
+        Land(k).Alive = 0;
+        Land(k).PlannedActivity = None;
+        Land(k).CurrentActivity = None;
+        for (int c = 1; c <= CityCount; ++c) {
+            Land(k).Cities[c].IconLevel = 0;
+            Land(k).Cities[c].Image->CopyFrom(form.hus0);
+            Land(k).Cities[c].Image->Enabled = false;
+        }
+        game.FlagOf(k).Visible = false;
+        game.GaugeOf(k).Visible = false;
+        game.InhabitantLabel(k).Visible = false;
+    }
+    // The warehouse-fire draws of phase 7 for `count` living territories, none of them hit.
+    void NoFire(int count) { random.Repeat(count, 30, 0); }
+
+    // One attempt of a computer's attack search: r, then the target drawn as 0..5.
+    void AttackAttempt(int r, int territoryDraw, int cityDraw) {
+        random.Add({{2, r}, {6, territoryDraw}, {5, cityDraw}});
+    }
+
+    void Step(int activity, int territory, int city) {
+        game.EngineStep(activity, territory, city);
+        EXPECT_TRUE(checker.AfterStep());
+    }
+    // Clicks a city the way the window does: its click handler.
+    void ClickCity(int k, int c) {
+        game.CityImage(k, c).OnClick();
+        EXPECT_TRUE(checker.AfterStep());
+    }
+    void Click(Button& button) { button.OnClick(); }
+
+    ScriptedRandom random;
+    RecordingSound sound;
+    NoFiles files;
+    Game game{random, sound, files};
+    Form& form = game.form;
+    InvariantChecker checker{game};
+};
