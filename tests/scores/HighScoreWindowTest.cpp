@@ -1,0 +1,139 @@
+#include "MemoryFiles.h"
+#include "gui/MainWindow.h"
+#include "scores/HighScoreReader.h"
+#include "scores/HighScoreWriter.h"
+#include "support/FreeRandom.h"
+#include "support/RecordingSound.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real window over a game whose high-score file lives in memory, so that no message
+// box (which would wait for a click) can come up.
+class HighScoreWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // The end of a game won with the given score, as the engine leaves it.
+    void Win(int score, const char* territory) {
+        game.WinnerScore = score;
+        game.form.LandNamn.Text = territory;
+        game.OpenHighScoreEntry();
+        window.Sync();
+    }
+
+    QLineEdit* NameBox() { return qobject_cast<QLineEdit*>(window.WidgetFor(game.form.HighText)); }
+    QPushButton* ButtonOf(const Button& button) {
+        return qobject_cast<QPushButton*>(window.WidgetFor(button));
+    }
+    QListWidget* List() { return qobject_cast<QListWidget*>(window.WidgetFor(game.form.HighList)); }
+    std::string SavedRow(int entry) {
+        return ReadHighScoreFile(files).Table.Rows.at(static_cast<std::size_t>(entry - 1));
+    }
+
+    FreeRandom random{3};
+    RecordingSound sound;
+    MemoryFiles files;
+    Game game{random, sound, files};
+    MainWindow window{game};
+};
+
+TEST_F(HighScoreWindow, TheNameBoxTakesTheFocusWithItsPromptSelectedAndEnterRecords) {
+    Win(57, "Mordi");
+    QLineEdit* box = NameBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(window.WidgetFor(game.form.PanelHigh)->isVisible());
+    EXPECT_TRUE(ButtonOf(game.form.Save)->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), "Name?");
+
+    QTest::keyClicks(box, QString::fromUtf8("Kim \u00C5"));
+    EXPECT_EQ(box->text(), QString::fromUtf8("Kim \u00C5"));
+    EXPECT_TRUE(files.files.empty());
+    QTest::keyClick(box, Qt::Key_Return);
+
+    EXPECT_EQ(SavedRow(1), "57000   Inhab.  Mordi  Kim \xC5");
+    EXPECT_EQ(List()->item(0)->text(), QString::fromUtf8("57000   Inhab.  Mordi  Kim \u00C5"));
+    EXPECT_EQ(QApplication::focusWidget(), ButtonOf(game.form.OK2));
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(box->text(), "");
+    EXPECT_FALSE(ButtonOf(game.form.Save)->isVisible());
+
+    QTest::mouseClick(ButtonOf(game.form.OK2), Qt::LeftButton);
+    EXPECT_FALSE(window.WidgetFor(game.form.PanelHigh)->isVisible());
+}
+
+TEST_F(HighScoreWindow, NewGameDuringTheEntryRecordsTheGameJustWonThenStartsANewOne) {
+    Win(57, "Mordi");
+    QTest::keyClicks(NameBox(), "Kim");
+    QTest::mouseClick(ButtonOf(game.form.Nytt), Qt::LeftButton);
+
+    EXPECT_EQ(SavedRow(1), "57000   Inhab.  Mordi  Kim");
+    EXPECT_EQ(game.form.LandNamn.Text, "") << "the new game has started";
+    EXPECT_TRUE(ButtonOf(game.form.Sverige)->isVisible()) << "its territory buttons are shown";
+    EXPECT_TRUE(window.WidgetFor(game.form.PanelHigh)->isVisible());
+    EXPECT_FALSE(NameBox()->isEnabled());
+}
+
+TEST_F(HighScoreWindow, HighScoreDuringTheEntryRecordsItThenShowsTheList) {
+    Win(57, "Mordi");
+    QTest::keyClicks(NameBox(), "Kim");
+    QTest::mouseClick(ButtonOf(game.form.Button1), Qt::LeftButton);
+
+    EXPECT_EQ(SavedRow(1), "57000   Inhab.  Mordi  Kim");
+    EXPECT_EQ(List()->item(0)->text(), "57000   Inhab.  Mordi  Kim");
+    EXPECT_TRUE(window.WidgetFor(game.form.PanelHigh)->isVisible());
+    EXPECT_FALSE(NameBox()->isEnabled());
+    EXPECT_EQ(NameBox()->text(), "");
+    EXPECT_FALSE(ButtonOf(game.form.Save)->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), ButtonOf(game.form.OK2));
+}
+
+TEST_F(HighScoreWindow, AWinThatDoesNotQualifyShowsTheListInItsFixedPitchFont) {
+    Win(1, "Cyog");
+    EXPECT_TRUE(window.WidgetFor(game.form.PanelHigh)->isVisible());
+    EXPECT_FALSE(ButtonOf(game.form.Save)->isVisible());
+    EXPECT_TRUE(ButtonOf(game.form.OK2)->isVisible());
+    EXPECT_EQ(NameBox()->text(), "");
+    EXPECT_NE(QApplication::focusWidget(), NameBox());
+    EXPECT_TRUE(files.files.empty());
+
+    const HighScoreTable defaults = DefaultHighScoreTable();
+    ASSERT_EQ(List()->count(), 10);
+    for (int row = 0; row < 10; ++row)
+        EXPECT_EQ(List()->item(row)->text().toStdString(),
+                  defaults.Rows[static_cast<std::size_t>(row)]);
+    EXPECT_TRUE(QFontInfo(List()->font()).fixedPitch());
+}
+
+// Closing the window destroys the name box while it holds the focus; that is no end of the
+// entry, and nothing is written.
+TEST_F(HighScoreWindow, ClosingTheWindowDuringTheEntryWritesNothing) {
+    Win(57, "Mordi");
+    QTest::keyClicks(NameBox(), "Kim");
+    window.close();
+    EXPECT_TRUE(files.files.empty());
+    EXPECT_EQ(game.HighScores[1], 10);
+}
+
+TEST_F(HighScoreWindow, RowsAreShownDecodedFromTheirStoredBytes) {
+    HighScoreTable table = DefaultHighScoreTable();
+    table.Rows[0] = "10000   Inhab.  Mordi  \xC5sa \x80";
+    files.files[HighScoreFileName] = FormatHighScoreFile(table);
+    game.LoadHighScores();
+    game.Button1Click();
+    window.Sync();
+    EXPECT_EQ(List()->item(0)->text(), QString::fromUtf8("10000   Inhab.  Mordi  \u00C5sa \u20AC"));
+}
+
+} // namespace
