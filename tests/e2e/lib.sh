@@ -46,6 +46,9 @@ e2e_start_x() {
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     e2e_wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK || e2e_fail "openbox did not start"
+    # openbox announces itself before it manages new windows; give it a moment.
+    e2e_wait_for 20 xprop -root _NET_ACTIVE_WINDOW || e2e_fail "openbox is not managing windows"
+    sleep 0.5
     export QT_QPA_PLATFORM=xcb
 }
 
@@ -57,8 +60,11 @@ e2e_start_game() {
     (cd "$E2E_GAME_DIR" && exec "$binary") >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
     E2E_GAME_PID=$!
     E2E_PIDS+=($E2E_GAME_PID)
-    e2e_wait_for 30 xdotool search --onlyvisible --name '^Dravmoor$' || e2e_fail "no Dravmoor window"
-    E2E_WINDOW=$(xdotool search --onlyvisible --name '^Dravmoor$' | head -n 1)
+    # Qt's hidden group leader carries the title too; the game's window is the visible one
+    # of class Dravmoor.
+    e2e_wait_for 30 xdotool search --onlyvisible --class '^Dravmoor$' ||
+        e2e_fail "no Dravmoor window: $(cat "$E2E_TMP/game.err")"
+    E2E_WINDOW=$(xdotool search --onlyvisible --class '^Dravmoor$' | head -n 1)
 }
 
 # Prints the window's geometry as "X Y WIDTH HEIGHT".
