@@ -66,15 +66,19 @@ protected:
     void LeaveOneCity(int k, int kept, int left) {
         for (int c = 1; c <= CityCount; ++c) Inhabitants(k, c) = c == kept ? left : 0;
     }
+    // City c of territory k as a ruin that an earlier step left.
+    void MakeRuin(int k, int c) {
+        Inhabitants(k, c) = 0;
+        Land(k).Cities[c].IconLevel = 0;
+        Land(k).Cities[c].Image->CopyFrom(form.hus0);
+    }
     // Wipes territory k out the way a step does, at the end of a step of its own.
     void WipeOut(int k) {
-        LeaveOneCity(k, 1, 0);
         Land(k).Alive = 0;
         Land(k).PlannedActivity = None;
         Land(k).CurrentActivity = None;
         for (int c = 1; c <= CityCount; ++c) {
-            Land(k).Cities[c].IconLevel = 0;
-            Land(k).Cities[c].Image->CopyFrom(form.hus0);
+            MakeRuin(k, c);
             Land(k).Cities[c].Image->Enabled = false;
         }
         game.FlagOf(k).Visible = false;
