@@ -217,8 +217,11 @@ void MainWindow::SyncWidget(Control& control, QWidget* widget) {
     // Only the control's own state: a control in a disabled panel keeps its look.
     if (widget->testAttribute(Qt::WA_ForceDisabled) == control.Enabled)
         widget->setEnabled(control.Enabled);
-    const QFont font = ToQFont(control.font);
-    if (widget->font() != font) widget->setFont(font);
+    auto shownFont = fonts_.find(&control);
+    if (shownFont == fonts_.end() || !(shownFont->second == control.font)) {
+        widget->setFont(ToQFont(control.font));
+        fonts_[&control] = control.font;
+    }
 
     switch (control.Kind) {
     case ControlKind::Button: {

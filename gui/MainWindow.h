@@ -49,6 +49,7 @@ private:
     std::unique_ptr<PictureStore> pictures_;
     std::map<const Control*, QWidget*> widgets_;
     std::map<const QWidget*, Control*> controls_;
+    std::map<const Control*, Font> fonts_; // the font each widget was last given
     std::vector<PanelView*> views_;
     std::vector<std::pair<Timer*, QTimer*>> timers_;
     std::vector<unsigned> timerStarts_;

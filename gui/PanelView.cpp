@@ -30,24 +30,44 @@ QRect PanelView::Bounds(const Control& control) const {
     return QRect(control.Left, control.Top, control.Width, control.Height);
 }
 
-PanelView::Painted PanelView::Snapshot(const Control& control) const {
-    Painted p;
-    p.visible = control.Visible;
-    p.font = control.font;
+bool PanelView::Painted::Shows(const Control& control) const {
+    if (visible != control.Visible || left != control.Left || top != control.Top ||
+        width != control.Width || height != control.Height || !(font == control.font))
+        return false;
     switch (control.Kind) {
     case ControlKind::Picture: {
         const auto& picture = static_cast<const Picture&>(control);
-        p.bounds = Bounds(control);
+        return bitmap == picture.Bitmap && strokes == picture.Strokes;
+    }
+    case ControlKind::Label:
+        return text == static_cast<const Label&>(control).Text;
+    case ControlKind::Gauge:
+        return progress == static_cast<const Gauge&>(control).Progress;
+    default:
+        return true;
+    }
+}
+
+PanelView::Painted PanelView::Snapshot(const Control& control) const {
+    Painted p;
+    p.visible = control.Visible;
+    p.left = control.Left;
+    p.top = control.Top;
+    p.width = control.Width;
+    p.height = control.Height;
+    p.font = control.font;
+    p.bounds = Bounds(control);
+    switch (control.Kind) {
+    case ControlKind::Picture: {
+        const auto& picture = static_cast<const Picture&>(control);
         p.bitmap = picture.Bitmap;
         p.strokes = picture.Strokes;
         break;
     }
     case ControlKind::Label:
         p.text = static_cast<const Label&>(control).Text;
-        p.bounds = Bounds(control);
         break;
     case ControlKind::Gauge:
-        p.bounds = Bounds(control);
         p.progress = static_cast<const Gauge&>(control).Progress;
         break;
     default:
@@ -56,8 +76,6 @@ PanelView::Painted PanelView::Snapshot(const Control& control) const {
     return p;
 }
 
-// The part of the panel a painted state covered: its bounds, or for a bitmap with lines on
-// it just the lines when only they changed (handled by the caller).
 QRect PanelView::Damage(const Painted& painted) const {
     return painted.visible ? painted.bounds : QRect();
 }
@@ -78,9 +96,9 @@ QRect StrokeBounds(const std::vector<Stroke>& strokes, QPoint origin) {
 void PanelView::SyncPainted() {
     for (std::size_t i = 0; i < painted_.size(); ++i) {
         const Control& control = *painted_[i];
-        Painted now = Snapshot(control);
         Painted& before = shown_[i];
-        if (now == before) continue;
+        if (before.Shows(control)) continue;
+        Painted now = Snapshot(control);
         const bool onlyStrokes = now.visible == before.visible && now.bounds == before.bounds &&
                                  now.bitmap == before.bitmap && now.text == before.text &&
                                  now.font == before.font && now.progress == before.progress;

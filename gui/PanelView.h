@@ -35,7 +35,10 @@ protected:
 private:
     // What a painted control looked like when it was last painted.
     struct Painted {
+        // Whether the control still looks as recorded here.
+        bool Shows(const Control& control) const;
         bool visible = false;
+        int left = 0, top = 0, width = 0, height = 0;
         QRect bounds;
         PictureId bitmap = PictureId::None;
         std::vector<Stroke> strokes;
