@@ -46,8 +46,11 @@ void UpdateCitiesAndTotals(Game& game) {
             City& city = land.Cities[c];
             if (city.Inhabitants < 0) city.Inhabitants = 0;
             total += city.Inhabitants;
+            // The picture is checked as well as the level: a new game shows houses while
+            // every level still reads 0, and a city emptied in the first step must not
+            // keep its house.
             const int level = IconLevelFor(city.Inhabitants);
-            if (city.IconLevel != level) {
+            if (city.IconLevel != level || city.Image->Bitmap != houses[level]->Bitmap) {
                 city.Image->CopyFrom(*houses[level]);
                 city.IconLevel = level;
             }

@@ -64,7 +64,9 @@ protected:
     }
     // Empties every city of territory k but city `kept`, which keeps `left` inhabitants.
     void LeaveOneCity(int k, int kept, int left) {
-        for (int c = 1; c <= CityCount; ++c) Inhabitants(k, c) = c == kept ? left : 0;
+        for (int c = 1; c <= CityCount; ++c)
+            if (c != kept) MakeRuin(k, c);
+        Inhabitants(k, kept) = left;
     }
     // City c of territory k as a ruin that an earlier step left.
     void MakeRuin(int k, int c) {
