@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sound/Recordings.h"
+#include "sound/SoundPort.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <array>
+
+// The sound port on OpenAL: one source per recording, each buffer in the recording's own
+// format. Without a working output it stays silent; no operation ever fails or blocks.
+class OpenAlSound : public SoundPort {
+public:
+    // Opens the default output device quietly (see QuietOpenAl.h), with a short mixing
+    // period so that a sound is heard soon after it is started.
+    OpenAlSound();
+    // Plays through a context that the caller created and keeps (a loopback device in
+    // tests); it is made current here.
+    explicit OpenAlSound(ALCcontext* context);
+    ~OpenAlSound() override;
+    OpenAlSound(const OpenAlSound&) = delete;
+    OpenAlSound& operator=(const OpenAlSound&) = delete;
+
+    void PlaySoundOnce(int sound) override;
+    void PlaySoundLooping(int sound) override;
+    void StopSound(int sound) override;
+
+    // True when the seventeen recordings are loaded on a device.
+    bool Audible() const { return loaded; }
+    ALCdevice* Device() const { return device; }
+    ALuint SourceOf(int sound) const;
+
+    // Mixing periods per second asked of the device: 512 frames at 48 kHz.
+    static constexpr int Refresh = 94;
+
+private:
+    bool Load();
+    void Unload();
+    ALuint Current(int sound);
+
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    bool ownsDevice = false;
+    bool loaded = false;
+    std::array<ALuint, RecordingCount> buffers{};
+    std::array<ALuint, RecordingCount> sources{};
+};
