@@ -2,6 +2,8 @@
 #include "scores/HighScoreReader.h"
 #include "scores/HighScoreWriter.h"
 
+#include <utility>
+
 void Game::LoadHighScores() {
     HighScoreLoad load = ReadHighScoreFile(files);
     HighScores = load.Table.Scores;
