@@ -73,6 +73,17 @@ TEST_F(HighScoreWindow, TheNameBoxTakesTheFocusWithItsPromptSelectedAndEnterReco
     EXPECT_FALSE(window.WidgetFor(game.form.PanelHigh)->isVisible());
 }
 
+TEST_F(HighScoreWindow, ClickingSaveRecordsTheNameAndUncoversClose) {
+    Win(57, "Mordi");
+    QTest::keyClicks(NameBox(), "Kim");
+    QTest::mouseClick(ButtonOf(game.form.Save), Qt::LeftButton);
+
+    EXPECT_EQ(SavedRow(1), "57000   Inhab.  Mordi  Kim");
+    EXPECT_FALSE(ButtonOf(game.form.Save)->isVisible());
+    EXPECT_TRUE(ButtonOf(game.form.OK2)->isVisible());
+    EXPECT_FALSE(NameBox()->isEnabled());
+}
+
 TEST_F(HighScoreWindow, NewGameDuringTheEntryRecordsTheGameJustWonThenStartsANewOne) {
     Win(57, "Mordi");
     QTest::keyClicks(NameBox(), "Kim");
