@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs a demo at the fastest speed in a real X server until the game is over and keeps a
+# screenshot of the finished game.
+source "$(dirname "$0")/lib.sh"
+binary=$1
+
+# Where the controls stand on a 1024 x 768 screen: the command panel at (124, 86), the
+# activity panel at (143, 6) in it, the map panel at (124, 212).
+demo_button=(160 177)                       # "Demo", (7, 79) in the command panel
+speed_button=$((267 + 5 + 179 + 40))        # "Game Speed", (179, 4) in the name strip
+speed_row=$((92 + 67 + 4 + 9))              # the name strip at (5, 67) in the activity panel
+fastest=(309 122)                           # "0.01 sec", first item of the speed choice
+prompt_area=157x24+$((124 + 209 + 5))+$((212 + 354 + 3)) # the prompt in the city panel
+
+# The brightest grey level (0..1) of the prompt: it stays empty, black, while a demo runs.
+prompt_brightness() {
+    import -window root -crop "$prompt_area" "$E2E_TMP/prompt.png"
+    convert "$E2E_TMP/prompt.png" -colorspace Gray -format "%[fx:maxima]" info:
+}
+prompt_shows_text() {
+    awk -v level="$(prompt_brightness)" 'BEGIN { exit !(level > 0.5) }'
+}
+
+e2e_start_x 1024x768
+e2e_start_game "$binary"
+e2e_wait_maximised || e2e_fail "the window does not cover the screen: $(e2e_window_geometry)"
+sleep 0.5
+
+e2e_click "${demo_button[@]}"
+prompt_shows_text && e2e_fail "the prompt is not empty in a demo"
+e2e_click "$speed_button" "$speed_row"
+e2e_screenshot demo-speed-choice
+started=$SECONDS
+e2e_click "${fastest[@]}"
+sleep 1
+e2e_screenshot demo-running
+
+e2e_wait_for 120 prompt_shows_text || e2e_fail "the demo did not end within two minutes"
+echo "the demo ended after about $((SECONDS - started)) s"
+sleep 0.5
+e2e_screenshot demo-finished
+e2e_game_running || e2e_fail "the game is no longer running"
