@@ -71,7 +71,9 @@ const std::vector<float>& Reference(Alone how, int sound) {
     return cache[{how, sound}] = mix.Heard();
 }
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SoundOperations : public testing::TestWithParam<Case> {};
 
