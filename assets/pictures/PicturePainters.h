@@ -1,0 +1,34 @@
+#pragma once
+
+#include "window/PictureCatalogue.h"
+
+#include <QImage>
+
+// Every picture of the game, drawn in code. `scale` is 1 for the picture at its own size and
+// 2 for the same drawing at twice the size for high-density screens. Sprites come back on a
+// white background with white as their transparent colour; the rest are opaque.
+
+QImage PaintPicture(PictureId id, int scale);
+
+QImage PaintMap(int scale);
+QImage PaintFlag(int territory, int scale);
+QImage PaintCityIcon(int level, int scale);
+
+QImage PaintFactory(int scale);
+QImage PaintSmoke(int scale);
+QImage PaintLaunchPad(int scale);
+QImage PaintLaunchPadWithMissile(int scale);
+QImage PaintSignalLight(int scale);
+QImage PaintBomb(int scale);
+QImage PaintRadioMast(int scale);
+QImage PaintRadioWaves(int scale);
+
+QImage PaintLargeFire(int scale);
+QImage PaintBurningDebris(int scale);
+QImage PaintSmallFire(int scale);
+QImage PaintPeople(int scale);
+QImage PaintHoverFrame(int scale);
+
+QImage PaintCityView(int stage, int scale);
+QImage PaintBlackBackdrop(int scale);
+QImage PaintWindowIcon(int scale);
