@@ -10,6 +10,7 @@ demo_button=(160 177)                       # "Demo", (7, 79) in the command pan
 speed_button=$((267 + 5 + 179 + 40))        # "Game Speed", (179, 4) in the name strip
 speed_row=$((92 + 67 + 4 + 9))              # the name strip at (5, 67) in the activity panel
 fastest=(309 122)                           # "0.01 sec", first item of the speed choice
+half_second=(309 141)                       # "0.5 sec", below it
 prompt_area=157x24+$((124 + 209 + 5))+$((212 + 354 + 3)) # the prompt in the city panel
 
 # The brightest grey level (0..1) of the prompt: it stays empty, black, while a demo runs.
@@ -30,10 +31,13 @@ e2e_click "${demo_button[@]}"
 prompt_shows_text && e2e_fail "the prompt is not empty in a demo"
 e2e_click "$speed_button" "$speed_row"
 e2e_screenshot demo-speed-choice
+# A few steps at "0.5 sec" show the map at work: bombs in flight, lines to their targets.
+e2e_click "${half_second[@]}"
+sleep 2.2
+e2e_screenshot demo-running
+prompt_shows_text && e2e_fail "the demo ended at \"0.5 sec\" within two seconds"
 started=$SECONDS
 e2e_click "${fastest[@]}"
-sleep 1
-e2e_screenshot demo-running
 
 e2e_wait_for 120 prompt_shows_text || e2e_fail "the demo did not end within two minutes"
 echo "the demo ended after about $((SECONDS - started)) s"
