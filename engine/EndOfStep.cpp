@@ -46,11 +46,11 @@ void UpdateCitiesAndTotals(Game& game) {
             City& city = land.Cities[c];
             if (city.Inhabitants < 0) city.Inhabitants = 0;
             total += city.Inhabitants;
-            // The picture is checked as well as the level: a new game shows houses while
-            // every level still reads 0, and a city emptied in the first step must not
-            // keep its house.
+            // A new game shows houses while every level still reads 0, so a city emptied
+            // in the first step has its ruin checked by the picture.
             const int level = IconLevelFor(city.Inhabitants);
-            if (city.IconLevel != level || city.Image->Bitmap != houses[level]->Bitmap) {
+            if (city.IconLevel != level ||
+                (level == 0 && city.Image->Bitmap != houses[0]->Bitmap)) {
                 city.Image->CopyFrom(*houses[level]);
                 city.IconLevel = level;
             }
