@@ -76,7 +76,7 @@ void PaintTower(QPainter& p, const Tower& tower, double haze) {
 }
 
 // Faint streaks of smoke rising where the city stood, soft at their sides.
-void PaintSmoke(QPainter& p) {
+void PaintSmokeStreaks(QPainter& p) {
     Scatter scatter(99);
     for (int i = 0; i < 9; ++i) {
         const double x = scatter.Between(50.0, ViewWidth - 50.0);
@@ -145,7 +145,7 @@ QImage PaintCityView(int stage, int scale) {
             break;
         }
     }
-    if (stage >= 5) PaintSmoke(p);
+    if (stage >= 5) PaintSmokeStreaks(p);
     PaintHill(p);
     return image;
 }

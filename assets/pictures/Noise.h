@@ -12,10 +12,11 @@ public:
     double At(double x, double y) const;
     // Several octaves of At, features about `scale` units apart; roughly -1..1.
     double Fractal(double x, double y, double scale, int octaves) const;
+
+private:
     // A hash of a lattice point in 0..1.
     double Lattice(int x, int y) const;
 
-private:
     std::uint32_t seed_;
 };
 
