@@ -1,6 +1,6 @@
 #include "sound/OpenAlSound.h"
 
-#include "sound/QuietOpenAl.h"
+#include "sound/DefaultOutputDevice.h"
 
 namespace {
 
@@ -11,10 +11,9 @@ ALenum FormatOf(const Recording& r) {
 
 } // namespace
 
-OpenAlSound::OpenAlSound() : device(OpenDefaultDeviceQuietly()), ownsDevice(true) {
+OpenAlSound::OpenAlSound() : device(OpenDefaultOutputDevice()), ownsDevice(true) {
     if (!device) return;
-    const ALCint attributes[] = {ALC_REFRESH, Refresh, 0};
-    context = alcCreateContext(device, attributes);
+    context = alcCreateContext(device, nullptr);
     if (!context || !Load()) Unload();
 }
 

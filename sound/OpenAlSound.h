@@ -11,8 +11,7 @@
 // format. Without a working output it stays silent; no operation ever fails or blocks.
 class OpenAlSound : public SoundPort {
 public:
-    // Opens the default output device quietly (see QuietOpenAl.h), with a short mixing
-    // period so that a sound is heard soon after it is started.
+    // Opens the default output device (see DefaultOutputDevice.h).
     OpenAlSound();
     // Plays through a context that the caller created and keeps (a loopback device in
     // tests); it is made current here.
@@ -29,9 +28,6 @@ public:
     bool Audible() const { return loaded; }
     ALCdevice* Device() const { return device; }
     ALuint SourceOf(int sound) const;
-
-    // Mixing periods per second asked of the device: 512 frames at 48 kHz.
-    static constexpr int Refresh = 94;
 
 private:
     bool Load();

@@ -4,8 +4,10 @@
 # silence until about two seconds after the window appears, then the music. The server is
 # then taken away under the running game, which must go on; and the game started with no
 # sound server at all must reach its title screen, answer "New Game" and print nothing.
+# Arguments: the game binary, and optionally the latency probe whose figures are printed.
 source "$(dirname "$0")/../lib.sh"
 binary=$1
+latency_probe=${2:-}
 
 SINK=dravmoor_e2e
 RATE=48000
@@ -74,6 +76,11 @@ quit_game() {
 
 # 1. The start-up music, heard through the sound server.
 start_sound_server
+# Figures, not checks, measured while the sink is otherwise silent: the delay from a sound
+# call to its first audible sample.
+if [[ -n "$latency_probe" ]]; then
+    "$latency_probe" "$SINK.monitor" || echo "latency not measured"
+fi
 e2e_start_x 1024x768
 recording="$ARTIFACTS/sound-start-up.wav"
 rm -f "$recording"

@@ -1,4 +1,4 @@
-#include "sound/QuietOpenAl.h"
+#include "sound/DefaultOutputDevice.h"
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -38,7 +38,9 @@ public:
             text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             text += "\n";
         }
-        text += "[pulse]\nspawn-server = false\n";
+        // 256 frames a period, three periods ahead: about 16 ms of mix in flight at 48 kHz.
+        // (OpenAL Soft 1.19 takes no period from a context's ALC_REFRESH on its own devices.)
+        text += "[general]\nperiod_size = 256\nperiods = 3\n[pulse]\nspawn-server = false\n";
         fd = memfd_create("dravmoor-alsoft", MFD_CLOEXEC);
         if (fd < 0) return;
         if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return;
@@ -61,7 +63,7 @@ private:
 
 } // namespace
 
-ALCdevice* OpenDefaultDeviceQuietly() {
+ALCdevice* OpenDefaultOutputDevice() {
     // A log level chosen by whoever runs the game is theirs; by default the library is mute.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     SilenceAlsa();
