@@ -157,6 +157,18 @@ TEST_F(AnimationTick, BuildingLaunchingAndBurningDrawNoLine) {
     EXPECT_TRUE(game.form.Karta.Strokes.empty());
 }
 
+TEST_F(AnimationTick, AnAimWithoutATargetCityIsNotFollowed) {
+    AllBuilding();
+    Show(2, Attack, 0, 0);
+    Show(3, Propaganda, 7, 6);
+    StepDone();
+    QuietTick(TerritoryCount - 1);
+    EXPECT_EQ(game.form.NoAkt.Top, HomePosition[2].Top);
+    EXPECT_EQ(game.form.NoAkt.Left, HomePosition[2].Left);
+    EXPECT_TRUE(game.form.NoAkt2.Visible);
+    EXPECT_TRUE(game.form.Karta.Strokes.empty());
+}
+
 struct FlightCase {
     const char* name;
     int attacker, territory, city;
