@@ -126,6 +126,11 @@ QWidget* MainWindow::MakeWidget(Control& control, QWidget* parent) {
     case ControlKind::RadioGroup: {
         auto& group = static_cast<RadioGroup&>(control);
         auto* widget = new QGroupBox(FromUtf8(group.Caption), parent);
+        // When shown, the speed choice covers the activity buttons beneath it.
+        widget->setAutoFillBackground(true);
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, ToQColor(group.Color));
+        widget->setPalette(palette);
         const int count = static_cast<int>(group.Items.size());
         const int rows = (count + group.Columns - 1) / std::max(1, group.Columns);
         const int columnWidth = (group.Width - 16) / std::max(1, group.Columns);

@@ -22,9 +22,18 @@ QRect PanelView::Bounds(const Control& control) const {
     if (control.Kind == ControlKind::Label) {
         const auto& label = static_cast<const Label&>(control);
         if (label.AutoSize) {
-            const QFontMetrics metrics(ToQFont(label.font));
-            const int width = metrics.horizontalAdvance(QString::fromStdString(label.Text));
-            return QRect(label.Left, label.Top, width, std::max(label.Height, metrics.height()));
+            // Measuring text is costly; a label is measured again only when its text or
+            // font changed.
+            TextSize& size = textSizes_[&control];
+            if (!size.measured || size.text != label.Text || !(size.font == label.font)) {
+                const QFontMetrics metrics(ToQFont(label.font));
+                size.text = label.Text;
+                size.font = label.font;
+                size.width = metrics.horizontalAdvance(QString::fromStdString(label.Text));
+                size.height = metrics.height();
+                size.measured = true;
+            }
+            return QRect(label.Left, label.Top, size.width, std::max(label.Height, size.height));
         }
     }
     return QRect(control.Left, control.Top, control.Width, control.Height);

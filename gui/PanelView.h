@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QWidget>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class MainWindow;
@@ -53,6 +54,15 @@ private:
     void PaintLabel(QPainter& painter, const Label& label);
     void PaintGauge(QPainter& painter, const Gauge& gauge);
     void PaintBevels(QPainter& painter);
+
+    struct TextSize {
+        bool measured = false;
+        std::string text;
+        Font font;
+        int width = 0;
+        int height = 0;
+    };
+    mutable std::unordered_map<const Control*, TextSize> textSizes_;
 
     Panel& panel_;
     MainWindow& window_;

@@ -155,6 +155,7 @@ Form::Form() {
     Kartaorig.Bitmap = PictureId::Map;
     place(Karta, PanelKarta, 8, 8, 761, 417);
     Karta.Stretch = true;
+    Karta.Strokes.reserve(18); // the lines of one step: three strokes for each territory
     gauge(FiGauge, PanelKarta, 616, 395);
     gauge(DeGauge, PanelKarta, 296, 283);
     gauge(NoGauge, PanelKarta, 64, 293);
