@@ -64,6 +64,29 @@ TEST_F(EngineTest, ASecondAttackerFindsOnlyWhatTheFirstLeft) {
     EXPECT_EQ(sound.Take(), (Sounds{"once 0", "once 0"}));
 }
 
+// Steps can come faster than the animation that clears a wiped-out territory's activity.
+TEST_F(EngineTest, AWipedOutTerritoryNoLongerActs) {
+    Open(0);
+    QuietComputers();
+    WipeOut(2);
+    Land(2).CurrentActivity = Attack; // as its last step left it
+    Land(2).TargetTerritory = 1;
+    Land(2).TargetCity = 1;
+    WipeOut(4);
+    Land(4).CurrentActivity = Propaganda;
+    Land(4).TargetTerritory = 1;
+    Land(4).TargetCity = 2;
+    NoFire(4);
+
+    game.DatorTimerTimer();
+    EXPECT_TRUE(checker.AfterStep());
+
+    EXPECT_EQ(Inhabitants(1, 1), 250);
+    EXPECT_EQ(Inhabitants(1, 2), 1000);
+    EXPECT_EQ(form.NoText.Text, "Zaey ...wiped out...");
+    EXPECT_EQ(form.FiText.Text, "Xaib ...wiped out...");
+}
+
 // A click on a ruin under Attack is a full step that kills nobody.
 TEST_F(EngineTest, TheRuinClickedUnderAttackIsAFullStep) {
     Open(3);
