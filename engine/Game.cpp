@@ -29,9 +29,10 @@ constexpr Label Form::*InhabitantLabels[TerritoryCount + 1] = {
 
 Game::Game(RandomSource& random, SoundPort& sound, FileLayer& files)
     : random(random), sound(sound), files(files) {
-    // Step messages are rewritten every step; room reserved once keeps the step free of
-    // allocations.
+    // Step messages and status lines are rewritten every step; room reserved once keeps the
+    // step free of allocations.
     for (std::string& message : StepMessages) message.reserve(96);
+    for (int k = 1; k <= TerritoryCount; ++k) StatusLine(k).Text.reserve(96);
     WireEvents();
 }
 
