@@ -1,18 +1,17 @@
 #include "gui/MainWindow.h"
+#include "support/ScratchDirectory.h"
 #include "support/TestGame.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(HelpPanelWindowTest, OpensDoubleClicksTheRuinLineAndCloses) {
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+using HelpPanelWindowTest = ScratchDirectory;
+
+TEST_F(HelpPanelWindowTest, OpensDoubleClicksTheRuinLineAndCloses) {
     TestGame t;
     MainWindow window(t.game);
     window.show();
@@ -43,7 +42,6 @@ TEST(HelpPanelWindowTest, OpensDoubleClicksTheRuinLineAndCloses) {
 
     QTest::mouseClick(window.WidgetFor(t.form.Button3), Qt::LeftButton);
     EXPECT_TRUE(help->isHidden());
-    QDir::setCurrent(previous);
 }
 
 } // namespace

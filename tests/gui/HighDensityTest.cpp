@@ -1,9 +1,9 @@
 #include "gui/MainWindow.h"
 #include "gui/PictureStore.h"
+#include "support/ScratchDirectory.h"
 #include "support/TestGame.h"
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,11 +25,10 @@ TEST(HighDensityTest, TwiceSizeDrawingsKeepTheirLogicalSize) {
 
 // Run with QT_SCALE_FACTOR=2: the layout stays in logical pixels, the map is painted from the
 // twice-size drawing.
-TEST(HighDensityTest, WindowOnADoubleDensityScreenPaintsCrisply) {
+using HighDensityWindowTest = ScratchDirectory;
+
+TEST_F(HighDensityWindowTest, WindowOnADoubleDensityScreenPaintsCrisply) {
     if (qGuiApp->devicePixelRatio() < 2.0) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
     TestGame t;
     MainWindow window(t.game);
     window.resize(1024, 768);
@@ -47,7 +46,6 @@ TEST(HighDensityTest, WindowOnADoubleDensityScreenPaintsCrisply) {
         for (int x = 40; x < 400; x += 2)
             if (shot.pixel(x, y) != shot.pixel(x + 1, y)) ++splitPixels;
     EXPECT_GT(splitPixels, 500);
-    QDir::setCurrent(previous);
 }
 
 } // namespace

@@ -1,23 +1,16 @@
 #include "gui/MainWindow.h"
+#include "support/ScratchDirectory.h"
 #include "support/TestGame.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
 // The real window on Qt's offscreen platform, started in an empty working directory.
-class WindowTest : public ::testing::Test {
-protected:
-    WindowTest() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
-    ~WindowTest() override { QDir::setCurrent(previous_); }
-
-    QTemporaryDir dir_;
-    QString previous_;
-};
+using WindowTest = ScratchDirectory;
 
 QPushButton* ButtonOf(MainWindow& window, const Control& control) {
     return qobject_cast<QPushButton*>(window.WidgetFor(control));

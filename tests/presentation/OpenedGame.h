@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ActivityPictures.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -16,24 +17,13 @@ protected:
 
     // The markers of territory k at home with the pictures of the activity, as the step shows it.
     void Show(int k, int activity, int targetTerritory = 0, int targetCity = 0) {
-        static constexpr Picture Form::*Templates[][2] = {
-            {nullptr, nullptr},
-            {&Form::fabrik, &Form::Fabrik2},
-            {&Form::antenn, &Form::Antenn2},
-            {&Form::ramp, &Form::Ramp2},
-            {&Form::bomb, &Form::Bomb2},
-            {&Form::Eld, &Form::Eld2},
-        };
         LandPost& land = game.TerritoryTable[k];
         land.CurrentActivity = activity;
         land.TargetTerritory = targetTerritory;
         land.TargetCity = targetCity;
         land.ActivityMarker->Top = HomePosition[k].Top;
         land.ActivityMarker->Left = HomePosition[k].Left;
-        if (activity != None) {
-            land.ActivityMarker->CopyFrom(game.form.*Templates[activity][0]);
-            land.ActivityMarker2->CopyFrom(game.form.*Templates[activity][1]);
-        }
+        if (activity != None) ShowActivityPictures(game.form, land, activity);
     }
 
     // The map as a step leaves it: clean, with its lines still to be drawn.

@@ -1,29 +1,12 @@
+#include "support/ScratchDirectory.h"
 #include "support/TestGame.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Each test runs in an empty directory: start-up reads the high-score file there.
-class StartUpTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("dravmoor-startup-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(dir_);
-    }
-    std::filesystem::path dir_, previous_;
-};
+// Start-up reads the high-score file of the working directory: each test has its own.
+using StartUpTest = ScratchDirectory;
 
 struct SizingCase {
     int width, height;
