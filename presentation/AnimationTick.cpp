@@ -1,14 +1,9 @@
 #include "engine/Game.h"
 
-#include <cstddef>
-
 // The 100 ms tick that keeps the map alive between engine steps. Every random draw below is
 // part of the game's behaviour: its place and its range must not change.
 
 namespace {
-
-// The most strokes one tick draws: three per line, one line per territory.
-constexpr std::size_t MostStrokes = 3 * TerritoryCount;
 
 // How far a flying bomb moves per tick, on each axis.
 constexpr int BombStep = 3;
@@ -40,9 +35,6 @@ void DrawLine(Picture& map, int fromLeft, int fromBottom, const Picture& goal, C
 
 void Game::AnimTimerTimer() {
     Form& f = form;
-    // The strokes live until the next clean map; room for a full tick is taken once, so
-    // that drawing never allocates.
-    f.Karta.Strokes.reserve(MostStrokes);
 
     for (int k = 1; k <= TerritoryCount; ++k) {
         LandPost& land = TerritoryTable[k];
