@@ -98,7 +98,8 @@ QWidget* MainWindow::MakeWidget(Control& control, QWidget* parent) {
         auto& button = static_cast<Button&>(control);
         auto* widget = new QPushButton(FromUtf8(button.Caption), parent);
         widget->setFocusPolicy(Qt::StrongFocus);
-        widget->setAutoDefault(false);
+        // Enter presses the focused button, as the space bar does.
+        widget->setAutoDefault(true);
         connect(widget, &QPushButton::clicked, this, [this, &button] {
             if (button.OnClick) Dispatch(button.OnClick);
         });

@@ -42,6 +42,12 @@ TEST_F(HelpPanelWindowTest, OpensDoubleClicksTheRuinLineAndCloses) {
 
     QTest::mouseClick(window.WidgetFor(t.form.Button3), Qt::LeftButton);
     EXPECT_TRUE(help->isHidden());
+
+    // With the focus on "Close", Enter closes the page at once.
+    QTest::mouseClick(window.WidgetFor(t.form.Hjalp), Qt::LeftButton);
+    ASSERT_FALSE(help->isHidden());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(help->isHidden());
 }
 
 } // namespace
