@@ -28,12 +28,22 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds into $1 with the extra CMake arguments that follow.
+# Configures and builds into $1: the CMake settings that follow, then, after --target,
+# what to build (everything when nothing is named).
 build() {
-    local dir=$1
+    local dir=$1 settings=() targets=()
     shift
+    while (($#)); do
+        if [[ $1 == --target ]]; then
+            targets=(--target "$2")
+            shift 2
+        else
+            settings+=("$1")
+            shift
+        fi
+    done
     say "Configuring $dir"
-    cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
+    cmake -S "$ROOT" -B "$dir" "${settings[@]}" >/dev/null
     say "Building $dir"
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "$(nproc)" "${targets[@]}"
 }
