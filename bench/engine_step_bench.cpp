@@ -1,8 +1,8 @@
 // Engine steps per second for a demo game and for a game with a player, against the time
 // of the same random draws alone, and the heap allocations a step makes.
 
-#include "AllocationCounter.h"
 #include "engine/Game.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 #include <cerrno>

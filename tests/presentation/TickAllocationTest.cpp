@@ -1,5 +1,5 @@
-#include "AllocationCounter.h"
 #include "engine/Game.h"
+#include "support/AllocationCounter.h"
 #include "support/FreeRandom.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,9 @@ public:
 class TickAllocation : public ::testing::Test {
 protected:
     void Tick() {
-        AllocationCounter::Start();
+        const long before = AllocationCount();
         game.AnimTimerTimer();
-        allocations += AllocationCounter::Stop();
+        allocations += AllocationCount() - before;
         ++ticks;
         if (!game.form.Karta.Strokes.empty()) ++ticksWithLines;
     }
@@ -35,9 +35,9 @@ protected:
 
 TEST_F(TickAllocation, TheCounterSeesAllocations) {
     static std::unique_ptr<int> kept;
-    AllocationCounter::Start();
+    const long before = AllocationCount();
     kept = std::make_unique<int>(1);
-    EXPECT_EQ(AllocationCounter::Stop(), 1);
+    EXPECT_EQ(AllocationCount() - before, 1);
 }
 
 TEST_F(TickAllocation, NoTickAllocatesOnceTheMapHasRoomForItsLines) {
