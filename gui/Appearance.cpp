@@ -1,5 +1,8 @@
 #include "gui/Appearance.h"
 
+#include <QApplication>
+#include <QStyleFactory>
+
 QFont ToQFont(const Font& font) {
     QFont f;
     switch (font.face) {
@@ -40,4 +43,22 @@ QColor ToQColor(Colour colour) {
         return QColor(255, 0, 0);
     }
     return QColor(0, 0, 0);
+}
+
+void ApplyClassicLook() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette;
+    const QColor face = ToQColor(Colour::ButtonFace);
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    QApplication::setPalette(palette);
 }

@@ -1,15 +1,15 @@
 #include "engine/ClockRandom.h"
 #include "engine/Game.h"
+#include "gui/Appearance.h"
 #include "gui/MainWindow.h"
 #include "sound/OpenAlSound.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dravmoor"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ApplyClassicLook();
 
     ClockRandom random;
     OpenAlSound sound;
