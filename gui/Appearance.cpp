@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <deque>
+#include <utility>
 
-QFont ToQFont(const Font& font) {
+namespace {
+
+QFont MakeFont(const Font& font) {
     QFont f;
     switch (font.face) {
     case FontFace::MsSansSerif:
@@ -25,6 +29,17 @@ QFont ToQFont(const Font& font) {
     // Hinting keeps small text crisp at 11 px.
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
+}
+
+} // namespace
+
+const QFont& ToQFont(const Font& font) {
+    // The window uses a dozen fonts; each is made once.
+    static std::deque<std::pair<Font, QFont>> made; // references stay valid as it grows
+    for (const auto& [key, value] : made)
+        if (key == font) return value;
+    made.emplace_back(font, MakeFont(font));
+    return made.back().second;
 }
 
 QColor ToQColor(Colour colour) {

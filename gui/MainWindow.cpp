@@ -81,6 +81,9 @@ void MainWindow::Build(Panel& panel, QWidget* parent) {
         QWidget* widget = MakeWidget(*child, parent);
         widgets_[child] = widget;
         controls_[widget] = child;
+        Shown& shown = shown_.emplace_back();
+        shown.control = child;
+        shown.widget = widget;
         // Windowed controls lie above the painted ones, later ones above earlier ones.
         widget->raise();
         if (child->Kind == ControlKind::Panel) Build(static_cast<Panel&>(*child), widget);
@@ -201,8 +204,12 @@ void MainWindow::Sync() {
     if (closing_ || syncing_) return;
     syncing_ = true;
     Form& form = game_.form;
-    for (auto& [control, widget] : widgets_)
-        if (control != &form.MainForm) SyncWidget(*const_cast<Control*>(control), widget);
+    for (Shown& shown : shown_) {
+        if (!shown.fresh && shown.Matches(*shown.control)) continue;
+        SyncWidget(*shown.control, shown.widget,
+                   shown.fresh || !(shown.font == shown.control->font));
+        shown.Record(*shown.control);
+    }
     for (PanelView* view : views_) view->SyncPainted();
     SyncTimers();
     SyncFocus();
@@ -216,18 +223,57 @@ void MainWindow::Sync() {
     ShowMessages();
 }
 
-void MainWindow::SyncWidget(Control& control, QWidget* widget) {
+namespace {
+const std::string& TextOf(const Control& control) {
+    static const std::string none;
+    switch (control.Kind) {
+    case ControlKind::Button:
+        return static_cast<const Button&>(control).Caption;
+    case ControlKind::EditBox:
+        return static_cast<const EditBox&>(control).Text;
+    default:
+        return none;
+    }
+}
+const std::vector<std::string>& RowsOf(const Control& control) {
+    static const std::vector<std::string> none;
+    return control.Kind == ControlKind::ListBox ? static_cast<const ListBox&>(control).Rows : none;
+}
+int ItemIndexOf(const Control& control) {
+    return control.Kind == ControlKind::RadioGroup
+               ? static_cast<const RadioGroup&>(control).ItemIndex
+               : -1;
+}
+} // namespace
+
+bool MainWindow::Shown::Matches(const Control& c) const {
+    return left == c.Left && top == c.Top && width == c.Width && height == c.Height &&
+           visible == c.Visible && enabled == c.Enabled && font == c.font && text == TextOf(c) &&
+           rows == RowsOf(c) && itemIndex == ItemIndexOf(c);
+}
+
+void MainWindow::Shown::Record(const Control& c) {
+    fresh = false;
+    left = c.Left;
+    top = c.Top;
+    width = c.Width;
+    height = c.Height;
+    visible = c.Visible;
+    enabled = c.Enabled;
+    font = c.font;
+    text = TextOf(c);
+    rows = RowsOf(c);
+    itemIndex = ItemIndexOf(c);
+}
+
+void MainWindow::SyncWidget(Control& control, QWidget* widget, bool fontChanged) {
     const QRect geometry(control.Left, control.Top, control.Width, control.Height);
     if (widget->geometry() != geometry) widget->setGeometry(geometry);
     if (widget->isHidden() == control.Visible) widget->setVisible(control.Visible);
     // Only the control's own state: a control in a disabled panel keeps its look.
     if (widget->testAttribute(Qt::WA_ForceDisabled) == control.Enabled)
         widget->setEnabled(control.Enabled);
-    auto shownFont = fonts_.find(&control);
-    if (shownFont == fonts_.end() || !(shownFont->second == control.font)) {
-        widget->setFont(ToQFont(control.font));
-        fonts_[&control] = control.font;
-    }
+    if (fontChanged) widget->setFont(ToQFont(control.font));
 
     switch (control.Kind) {
     case ControlKind::Button: {

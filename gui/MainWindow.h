@@ -37,7 +37,7 @@ protected:
 private:
     void Build(Panel& panel, QWidget* parent);
     QWidget* MakeWidget(Control& control, QWidget* parent);
-    void SyncWidget(Control& control, QWidget* widget);
+    void SyncWidget(Control& control, QWidget* widget, bool fontChanged);
     void SyncTimers();
     void SyncFocus();
     void ShowMessages();
@@ -49,7 +49,21 @@ private:
     std::unique_ptr<PictureStore> pictures_;
     std::map<const Control*, QWidget*> widgets_;
     std::map<const QWidget*, Control*> controls_;
-    std::map<const Control*, Font> fonts_; // the font each widget was last given
+    // What a windowed control looked like when its widget was last brought up to date.
+    struct Shown {
+        Control* control = nullptr;
+        QWidget* widget = nullptr;
+        bool fresh = true;
+        int left = 0, top = 0, width = 0, height = 0;
+        bool visible = false, enabled = false;
+        Font font;
+        std::string text;
+        std::vector<std::string> rows;
+        int itemIndex = -1;
+        bool Matches(const Control& control) const;
+        void Record(const Control& control);
+    };
+    std::vector<Shown> shown_;
     std::vector<PanelView*> views_;
     std::vector<std::pair<Timer*, QTimer*>> timers_;
     std::vector<unsigned> timerStarts_;

@@ -143,7 +143,7 @@ void PanelView::paintEvent(QPaintEvent* event) {
         if (!Bounds(control).intersects(area)) continue;
         switch (control.Kind) {
         case ControlKind::Picture:
-            PaintPicture(painter, static_cast<const Picture&>(control));
+            PaintPicture(painter, static_cast<const Picture&>(control), event->region());
             break;
         case ControlKind::Label:
             PaintLabel(painter, static_cast<const Label&>(control));
@@ -179,7 +179,7 @@ void PanelView::PaintBevels(QPainter& painter) {
     bevel(r, panel_.BevelInner);
 }
 
-void PanelView::PaintPicture(QPainter& painter, const Picture& picture) {
+void PanelView::PaintPicture(QPainter& painter, const Picture& picture, const QRegion& area) {
     const QRect bounds(picture.Left, picture.Top, picture.Width, picture.Height);
     if (picture.Bitmap != PictureId::None) {
         const QPixmap& pixmap = window_.Pictures().Get(picture.Bitmap, picture.Transparent);
@@ -187,13 +187,24 @@ void PanelView::PaintPicture(QPainter& painter, const Picture& picture) {
         if (pixmap.isNull()) {
             painter.setPen(QColor(128, 128, 128));
             painter.drawRect(bounds.adjusted(0, 0, -1, -1));
-        } else if (picture.Stretch) {
-            painter.drawPixmap(bounds, pixmap);
         } else {
-            painter.save();
-            painter.setClipRect(bounds, Qt::IntersectClip);
-            painter.drawPixmap(QRect(bounds.topLeft(), QSize(info.width, info.height)), pixmap);
-            painter.restore();
+            const QPixmap& shown =
+                picture.Stretch ? window_.Pictures().Stretched(picture.Bitmap, picture.Transparent,
+                                                               bounds.size())
+                                : pixmap;
+            // Only the parts that need painting are copied: a step usually repaints a few
+            // small spots of the large map.
+            const QRect extent =
+                QRect(bounds.topLeft(), shown.deviceIndependentSize().toSize()) & bounds;
+            const qreal ratio = shown.devicePixelRatio();
+            for (const QRect& part : area) {
+                const QRect target = part & extent;
+                if (target.isEmpty()) continue;
+                const QRect source = target.translated(-bounds.topLeft());
+                painter.drawPixmap(QRectF(target), shown,
+                                   QRectF(source.x() * ratio, source.y() * ratio,
+                                          source.width() * ratio, source.height() * ratio));
+            }
         }
         if (!picture.Strokes.empty()) {
             painter.save();

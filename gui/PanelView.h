@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <string>
 #include <unordered_map>
@@ -50,7 +51,7 @@ private:
     };
     Painted Snapshot(const Control& control) const;
     QRect Damage(const Painted& painted) const;
-    void PaintPicture(QPainter& painter, const Picture& picture);
+    void PaintPicture(QPainter& painter, const Picture& picture, const QRegion& area);
     void PaintLabel(QPainter& painter, const Label& label);
     void PaintGauge(QPainter& painter, const Gauge& gauge);
     void PaintBevels(QPainter& painter);

@@ -27,3 +27,16 @@ const QPixmap& PictureStore::Get(PictureId id, bool transparent) {
     }
     return transparent ? entry.transparent : entry.opaque;
 }
+
+const QPixmap& PictureStore::Stretched(PictureId id, bool transparent, QSize size) {
+    const QPixmap& original = Get(id, transparent);
+    if (original.isNull() || original.deviceIndependentSize().toSize() == size) return original;
+    for (const Scaled& scaled : scaled_)
+        if (scaled.id == id && scaled.transparent == transparent && scaled.size == size)
+            return scaled.pixmap;
+    const qreal ratio = original.devicePixelRatio();
+    QPixmap pixmap = original.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(ratio);
+    scaled_.push_back({id, transparent, size, pixmap});
+    return scaled_.back().pixmap;
+}
