@@ -1,7 +1,7 @@
-#include "support/ScratchDirectory.h"
 #include "scores/HighScoreReader.h"
 #include "scores/HighScoreWriter.h"
 #include "support/FreeRandom.h"
+#include "support/ScratchDirectory.h"
 
 #include <chrono>
 #include <csignal>

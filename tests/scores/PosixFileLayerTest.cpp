@@ -1,6 +1,6 @@
-#include "support/ScratchDirectory.h"
 #include "scores/HighScoreReader.h"
 #include "scores/HighScoreWriter.h"
+#include "support/ScratchDirectory.h"
 
 #include <fcntl.h>
 #include <filesystem>

@@ -1,5 +1,4 @@
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 // GUI tests run real widgets on Qt's offscreen platform, also when the test binary is only
