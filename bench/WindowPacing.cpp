@@ -6,7 +6,7 @@
 #include "engine/ClockRandom.h"
 #include "engine/Game.h"
 #include "gui/MainWindow.h"
-#include "sound/SoundPort.h"
+#include "support/SilentSound.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,14 +40,6 @@ void Run(double seconds) {
     QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
-
-// Silence: the figures are about the window, not about an audio device's mixer.
-class NoSound : public SoundPort {
-public:
-    void PlaySoundOnce(int) override {}
-    void PlaySoundLooping(int) override {}
-    void StopSound(int) override {}
-};
 
 // Counts the handler's calls and the time spent inside them.
 struct Meter {
@@ -97,7 +89,7 @@ int main(int argc, char** argv) {
     QDir::setCurrent(scratch.path());
 
     ClockRandom random;
-    NoSound sound;
+    SilentSound sound; // the figures are about the window, not an audio mixer
     Game game(random, sound);
     Form& form = game.form;
     Meter steps, ticks;

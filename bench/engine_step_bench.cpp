@@ -3,9 +3,10 @@
 
 #include "engine/Game.h"
 #include "support/AllocationCounter.h"
+#include "support/NoFiles.h"
+#include "support/SilentSound.h"
 
 #include <benchmark/benchmark.h>
-#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -27,30 +28,6 @@ public:
 
 private:
     std::mt19937 engine_;
-};
-
-class SilentSound : public SoundPort {
-public:
-    void PlaySoundOnce(int) override {}
-    void PlaySoundLooping(int) override {}
-    void StopSound(int) override {}
-};
-
-class NoFiles : public FileLayer {
-public:
-    int OpenRead(const std::string&, int& e) override { return Refuse(e); }
-    long Read(int, char*, std::size_t, int& e) override { return Refuse(e); }
-    int Create(const std::string&, int& e) override { return Refuse(e); }
-    bool Write(int, const char*, std::size_t, int& e) override { return Refuse(e) == 0; }
-    bool Flush(int, int& e) override { return Refuse(e) == 0; }
-    bool Close(int, int& e) override { return Refuse(e) == 0; }
-    bool Rename(const std::string&, const std::string&, int& e) override { return Refuse(e) == 0; }
-
-private:
-    static int Refuse(int& e) {
-        e = ENOENT;
-        return -1;
-    }
 };
 
 bool Over(const Game& game) {

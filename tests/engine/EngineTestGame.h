@@ -2,34 +2,13 @@
 
 #include "engine/Game.h"
 #include "support/InvariantChecker.h"
+#include "support/NoFiles.h"
 #include "support/RecordingSound.h"
 #include "support/ScriptedRandom.h"
 
-#include <cerrno>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-// A file system without files that refuses to keep any, so that a won game never touches
-// the developer's high-score file.
-class NoFiles : public FileLayer {
-public:
-    int OpenRead(const std::string&, int& error) override { return Refuse(error); }
-    long Read(int, char*, std::size_t, int& error) override { return Refuse(error); }
-    int Create(const std::string&, int& error) override { return Refuse(error); }
-    bool Write(int, const char*, std::size_t, int& error) override { return Refuse(error) == 0; }
-    bool Flush(int, int& error) override { return Refuse(error) == 0; }
-    bool Close(int, int& error) override { return Refuse(error) == 0; }
-    bool Rename(const std::string&, const std::string&, int& error) override {
-        return Refuse(error) == 0;
-    }
-
-private:
-    static int Refuse(int& error) {
-        error = ENOENT;
-        return -1;
-    }
-};
 
 using Sounds = std::vector<std::string>;
 

@@ -1,18 +1,12 @@
 #include "engine/Game.h"
 #include "support/AllocationCounter.h"
 #include "support/FreeRandom.h"
+#include "support/SilentSound.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
-
-class SilentSound : public SoundPort {
-public:
-    void PlaySoundOnce(int) override {}
-    void PlaySoundLooping(int) override {}
-    void StopSound(int) override {}
-};
 
 // Ten times a second for as long as the program runs: no tick may touch the heap.
 class TickAllocation : public ::testing::Test {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sound/SoundPort.h"
+
+// A sound port that plays nothing, for tests and benchmarks that are not about sound.
+class SilentSound : public SoundPort {
+public:
+    void PlaySoundOnce(int) override {}
+    void PlaySoundLooping(int) override {}
+    void StopSound(int) override {}
+};
