@@ -13,19 +13,22 @@ const QPixmap& PictureStore::Get(PictureId id, bool transparent) {
         const QString base =
             QStringLiteral(":/pictures/") + QString::fromUtf8(info.name.data(), info.name.size());
         QImage image(base + (doubleSize_ ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
-        if (!image.isNull()) {
-            if (doubleSize_) image.setDevicePixelRatio(2.0);
-            entry.opaque = QPixmap::fromImage(image);
-            QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
-            for (int y = 0; y < keyed.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-                for (int x = 0; x < keyed.width(); ++x)
-                    if ((line[x] & 0xFFFFFF) == 0xFFFFFF) line[x] = 0;
-            }
-            entry.transparent = QPixmap::fromImage(keyed);
-        }
+        if (doubleSize_) image.setDevicePixelRatio(2.0);
+        entry.opaque = QPixmap::fromImage(image);
     }
-    return transparent ? entry.transparent : entry.opaque;
+    if (!transparent) return entry.opaque;
+    // The see-through copy is made only for pictures some control shows transparently.
+    if (!entry.keyed && !entry.opaque.isNull()) {
+        entry.keyed = true;
+        QImage keyed = entry.opaque.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < keyed.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+            for (int x = 0; x < keyed.width(); ++x)
+                if ((line[x] & 0xFFFFFF) == 0xFFFFFF) line[x] = 0;
+        }
+        entry.transparent = QPixmap::fromImage(keyed);
+    }
+    return entry.transparent;
 }
 
 const QPixmap& PictureStore::Stretched(PictureId id, bool transparent, QSize size) {

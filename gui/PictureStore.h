@@ -19,6 +19,7 @@ public:
 private:
     struct Entry {
         bool loaded = false;
+        bool keyed = false;
         QPixmap opaque;
         QPixmap transparent;
     };
