@@ -1,7 +1,7 @@
 #pragma once
 
+#include "form/Controls.h"
 #include "gui/ControlLook.h"
-#include "window/Controls.h"
 
 #include <QFont>
 #include <QRect>
