@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 PanelView::PanelView(Panel& panel, HandlerDispatch dispatch, PictureStore& pictures,
                      QWidget* parent)
@@ -53,16 +54,24 @@ void PanelView::SetZoom(const WindowZoom& zoom) {
 }
 
 namespace {
-// Where lines run on a picture at the layout position `origin`, in layout pixels.
-QRect StrokeBounds(const std::vector<Stroke>& strokes, QPoint origin) {
-    QRect bounds;
+// Where lines run on a picture at the layout position `origin`, on the screen: short pieces
+// along each line, so that a long slanting line repaints a band along it and not the whole
+// box around it.
+QRegion StrokeDamage(const std::vector<Stroke>& strokes, QPoint origin, const WindowZoom& zoom) {
+    constexpr int PieceLength = 16;
+    QRegion damage;
     for (const Stroke& s : strokes) {
-        bounds |= QRect(QPoint(std::min(s.x1, s.x2), std::min(s.y1, s.y2)),
-                        QPoint(std::max(s.x1, s.x2), std::max(s.y1, s.y2)))
-                      .adjusted(-1, -1, 1, 1)
-                      .translated(origin);
+        const int dx = s.x2 - s.x1;
+        const int dy = s.y2 - s.y1;
+        const int pieces = std::max(1, std::max(std::abs(dx), std::abs(dy)) / PieceLength);
+        for (int i = 0; i < pieces; ++i) {
+            const QPoint from(s.x1 + dx * i / pieces, s.y1 + dy * i / pieces);
+            const QPoint to(s.x1 + dx * (i + 1) / pieces, s.y1 + dy * (i + 1) / pieces);
+            damage |=
+                zoom.Rect(QRect(from, to).normalized().adjusted(-1, -1, 1, 1).translated(origin));
+        }
     }
-    return bounds;
+    return damage;
 }
 } // namespace
 
@@ -78,12 +87,13 @@ void PanelView::SyncPainted() {
         if (now.body == before.body) {
             // Lines drawn on, or wiped off, the map: repaint just where they run.
             const QPoint origin(control.Left, control.Top);
-            update(zoom_.Rect(StrokeBounds(before.strokes, origin) |
-                              StrokeBounds(now.strokes, origin)));
+            update(StrokeDamage(before.strokes, origin, zoom_) |
+                   StrokeDamage(now.strokes, origin, zoom_));
         } else {
-            // What was shown and what is to be shown.
-            update((before.body.visible ? painted.bounds : QRect()) |
-                   (now.body.visible ? bounds : QRect()));
+            // What was shown and what is to be shown, each on its own: a marker that jumps
+            // from out of sight onto a city repaints two small places, not the box of both.
+            if (before.body.visible) update(painted.bounds);
+            if (now.body.visible) update(bounds);
         }
         std::swap(painted.look, painted.next);
         painted.bounds = bounds;
@@ -104,14 +114,13 @@ void PanelView::paintEvent(QPaintEvent* event) {
     painter.setClipRegion(event->region());
     painter.fillRect(rect(), ToQColor(panel_.Color));
     PaintBevels(painter);
-    const QRect area = event->rect();
+    const QRegion& area = event->region();
     for (std::size_t i = 0; i < painted_.size(); ++i) {
         const Control& control = *painted_[i];
         if (!control.Visible) continue;
-        if (!Bounds(control).intersects(area)) continue;
+        if (!area.intersects(Bounds(control))) continue;
         VisitControl(
-            control,
-            [&](const Picture& picture) { PaintPicture(painter, picture, event->region()); },
+            control, [&](const Picture& picture) { PaintPicture(painter, picture, area); },
             [&](const Label& label) { PaintLabel(painter, label); },
             [&](const Gauge& gauge) { PaintGauge(painter, gauge); }, [](const Control&) {});
     }
