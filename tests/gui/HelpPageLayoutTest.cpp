@@ -2,8 +2,8 @@
 // twice-size drawings. Each label's text is measured in the window's own font at that size;
 // a picture covers it where one of its drawn (not transparent white) pixels falls inside.
 
+#include "form/Form.h"
 #include "gui/Appearance.h"
-#include "window/Form.h"
 
 #include <QFontMetrics>
 #include <QImage>

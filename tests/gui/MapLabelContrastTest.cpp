@@ -1,11 +1,10 @@
 // The inhabitant labels on the islands, measured on the map as the window draws it: the
 // white figures must stand out from what lies right around them by at least 4.5 : 1.
 
-#include "gui/MainWindow.h"
 #include "support/ScratchDirectory.h"
+#include "support/ShownWindow.h"
 #include "support/TestGame.h"
 
-#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -60,9 +59,7 @@ using MapLabelContrastTest = ScratchDirectory;
 
 TEST_F(MapLabelContrastTest, InhabitantLabelsStandOutOnEveryIsland) {
     TestGame t;
-    MainWindow window(t.game);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownWindow window(t.game);
     QWidget* map = window.WidgetFor(t.form.PanelKarta);
     const QImage shot = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const double ratio = shot.width() / static_cast<double>(map->width());
