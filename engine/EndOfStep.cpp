@@ -24,7 +24,7 @@ void ParkHoverMark(Form& f) {
 }
 
 void DisableActivities(Form& f) {
-    for (Button* b : {&f.Anfall, &f.Bygg, &f.BombRamp, &f.Propaganda}) b->Enabled = false;
+    for (Button* b : f.ActivityButtons) b->Enabled = false;
     f.PanelKarta.Enabled = false;
 }
 
@@ -37,8 +37,6 @@ void MarkWipedOut(Game& game, int k) {
 }
 
 void UpdateCitiesAndTotals(Game& game) {
-    const Picture* houses[] = {&game.form.hus0, &game.form.hus1, &game.form.hus2, &game.form.hus3,
-                               &game.form.hus4};
     for (int k = 1; k <= TerritoryCount; ++k) {
         LandPost& land = game.TerritoryTable[k];
         int total = 0;
@@ -49,17 +47,18 @@ void UpdateCitiesAndTotals(Game& game) {
             // A new game shows houses while every level still reads 0, so a city emptied
             // in the first step has its ruin checked by the picture.
             const int level = IconLevelFor(city.Inhabitants);
-            if (city.IconLevel != level ||
-                (level == 0 && city.Image->Bitmap != houses[0]->Bitmap)) {
-                city.Image->CopyFrom(*houses[level]);
+            const Picture& house = *game.form.HouseLevels[level].House;
+            if (city.IconLevel != level || (level == 0 && city.Image->Bitmap != house.Bitmap)) {
+                city.Image->CopyFrom(house);
                 city.IconLevel = level;
             }
         }
         game.TerritoryTotals[k] = total;
         if (total == 0) {
-            game.FlagOf(k).Visible = false;
-            game.GaugeOf(k).Visible = false;
-            game.InhabitantLabel(k).Visible = false;
+            const TerritoryControls& controls = game.form.Territories[k];
+            controls.Flag->Visible = false;
+            controls.StrengthGauge->Visible = false;
+            controls.InhabitantLabel->Visible = false;
             land.Alive = 0;
             ShowActivityPictures(game.form, land, Fire);
         }
@@ -92,8 +91,9 @@ void AnnounceWipeOuts(Game& game) {
 void UpdateStrengths(Game& game) {
     for (int k = 1; k <= TerritoryCount; ++k) {
         const int total = game.TerritoryTotals[k];
-        game.GaugeOf(k).Progress = StrengthPercent(total);
-        std::string& text = game.InhabitantLabel(k).Text;
+        const TerritoryControls& controls = game.form.Territories[k];
+        controls.StrengthGauge->Progress = StrengthPercent(total);
+        std::string& text = controls.InhabitantLabel->Text;
         SetNumber(text, total);
         text += " th.";
     }
@@ -139,7 +139,7 @@ void EndGameIfDecided(Game& game) {
     }
     DisableActivities(f);
     f.DatorTimer.SetEnabled(false);
-    if (survivor != 0) f.VinnFlagg.CopyFrom(game.FlagOf(survivor));
+    if (survivor != 0) f.VinnFlagg.CopyFrom(*f.Territories[survivor].Flag);
 
     const int p = game.PlayerTerritory;
     if (PlayerAlive(game)) {
@@ -178,7 +178,7 @@ void ShowPlayerStock(Game& game) {
 
 void ShowMessages(Game& game) {
     for (int k = 1; k <= TerritoryCount; ++k) {
-        std::string& line = game.StatusLine(k).Text;
+        std::string& line = game.form.Territories[k].StatusLine->Text;
         line.reserve(StatusLineRoom);
         line = game.StepMessages[k];
     }

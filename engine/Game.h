@@ -2,9 +2,9 @@
 
 #include "engine/RandomSource.h"
 #include "engine/TerritoryTable.h"
+#include "form/Form.h"
 #include "scores/FileLayer.h"
 #include "sound/SoundPort.h"
-#include "form/Form.h"
 
 #include <array>
 #include <string>
@@ -95,13 +95,6 @@ public:
 
     // sound/MusicTimer.cpp
     void TimermusicTimer();
-
-    // The controls of territory 1..6 and of its cities.
-    Picture& CityImage(int territory, int city);
-    Label& StatusLine(int territory);
-    Picture& FlagOf(int territory);
-    Gauge& GaugeOf(int territory);
-    Label& InhabitantLabel(int territory);
 
 private:
     void WireEvents();

@@ -43,7 +43,7 @@ void Game::AnfallClick() {
 
 // A city takes a click only while the map is open for a choice and the city can be aimed at.
 void Game::CityClick(int territory, int city) {
-    if (!form.PanelKarta.Enabled || !CityImage(territory, city).Enabled) return;
+    if (!form.PanelKarta.Enabled || !TerritoryTable[territory].Cities[city].Image->Enabled) return;
     EngineStep(SelectedActivity, territory, city);
 }
 

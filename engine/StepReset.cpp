@@ -6,7 +6,7 @@
 void ResetMap(Game& game) {
     Form& f = game.form;
     f.Karta.CopyFrom(f.Kartaorig);
-    for (Picture* view : {&f.City1, &f.City2, &f.City3, &f.City4, &f.City5}) view->Visible = false;
+    for (const HouseLevelControls& level : f.HouseLevels) level.Skyline->Visible = false;
     f.Cityinhab.Visible = false;
     game.MapLinesPending = 1;
     for (int k = 1; k <= TerritoryCount; ++k) {

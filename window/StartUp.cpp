@@ -12,30 +12,28 @@ void Game::FormCreate() {
     LoadHighScores();
     random.Randomize();
 
-    for (Picture* view : {&f.City1, &f.City2, &f.City3, &f.City4, &f.City5}) view->Visible = false;
+    for (const HouseLevelControls& level : f.HouseLevels) {
+        level.Skyline->Visible = false;
+        level.Legend->CopyFrom(*level.House);
+    }
     f.Cityinhab.Visible = false;
-
-    Picture* legend[] = {&f.Imageh0, &f.Imageh1, &f.Imageh2, &f.Imageh3, &f.Imageh4};
-    const Picture* houses[] = {&f.hus0, &f.hus1, &f.hus2, &f.hus3, &f.hus4};
-    for (int level = 0; level < 5; ++level) legend[level]->CopyFrom(*houses[level]);
-    Picture* thumbnails[] = {&f.Image3, &f.Image4, &f.Image5, &f.Image6, &f.Image7, &f.Image13};
-    for (int k = 1; k <= TerritoryCount; ++k) thumbnails[k - 1]->CopyFrom(FlagOf(k));
-
-    for (int k = 1; k <= TerritoryCount; ++k) GaugeOf(k).Progress = 100;
-    for (int k = 1; k <= TerritoryCount; ++k) GaugeOf(k).Visible = true;
-    for (int k = 1; k <= TerritoryCount; ++k) InhabitantLabel(k).Visible = true;
-    for (int k = 1; k <= TerritoryCount; ++k) FlagOf(k).Visible = true;
+    for (int k = 1; k <= TerritoryCount; ++k) {
+        const TerritoryControls& controls = f.Territories[k];
+        controls.Thumbnail->CopyFrom(*controls.Flag);
+        controls.StrengthGauge->Progress = 100;
+        controls.StrengthGauge->Visible = true;
+        controls.InhabitantLabel->Visible = true;
+        controls.Flag->Visible = true;
+        controls.StatusLine->Text.clear();
+        controls.PeopleMarker->Top = -100;
+        controls.FireMarker->Top = -100;
+    }
 
     f.LandNamn.Text.clear();
     f.RGroupDemo.Visible = false;
-    for (int k = 1; k <= TerritoryCount; ++k) StatusLine(k).Text.clear();
-
     f.Mark.Left = -100;
     f.Mark.Top = -100;
-    for (Picture* p : {&f.IsMan, &f.NoMan, &f.SvMan, &f.FiMan, &f.DeMan, &f.TyMan, &f.IsEld,
-                       &f.NoEld, &f.SvEld, &f.FiEld, &f.DeEld, &f.TyEld})
-        p->Top = -100;
-    for (Button* b : {&f.Anfall, &f.Bygg, &f.BombRamp, &f.Propaganda}) b->Enabled = false;
+    for (Button* b : f.ActivityButtons) b->Enabled = false;
     f.ValText.Text.clear();
     f.Karta.CopyFrom(f.Kartaorig);
 }

@@ -7,21 +7,22 @@ namespace {
 class EndOfGame : public EngineTest {
 protected:
     void ExpectActivitiesClosed() {
-        for (const Button* b : {&form.Anfall, &form.Bygg, &form.BombRamp, &form.Propaganda})
-            EXPECT_FALSE(b->Enabled) << b->Name;
+        for (const Button* b : form.ActivityButtons) EXPECT_FALSE(b->Enabled) << b->Name;
         EXPECT_FALSE(form.PanelKarta.Enabled);
         EXPECT_EQ(form.Mark.Top, -100);
         EXPECT_EQ(form.Mark.Left, -100);
     }
     void ExpectWipedOut(int k) {
         EXPECT_EQ(Land(k).Alive, 0) << k;
-        EXPECT_EQ(game.StatusLine(k).Text, Land(k).Name + " ...wiped out...") << k;
+        EXPECT_EQ(game.form.Territories[k].StatusLine->Text, Land(k).Name + " ...wiped out...")
+            << k;
         EXPECT_EQ(Land(k).ActivityMarker->Bitmap, PictureId::Eld) << k;
         EXPECT_EQ(Land(k).ActivityMarker2->Bitmap, PictureId::Eld2) << k;
-        EXPECT_FALSE(game.FlagOf(k).Visible) << k;
-        EXPECT_FALSE(game.GaugeOf(k).Visible) << k;
-        EXPECT_FALSE(game.InhabitantLabel(k).Visible) << k;
-        for (int c = 1; c <= CityCount; ++c) EXPECT_FALSE(game.CityImage(k, c).Enabled) << k;
+        EXPECT_FALSE(game.form.Territories[k].Flag->Visible) << k;
+        EXPECT_FALSE(game.form.Territories[k].StrengthGauge->Visible) << k;
+        EXPECT_FALSE(game.form.Territories[k].InhabitantLabel->Visible) << k;
+        for (int c = 1; c <= CityCount; ++c)
+            EXPECT_FALSE(game.form.Territories[k].Cities[c]->Enabled) << k;
     }
 };
 
@@ -178,8 +179,10 @@ TEST_F(ShownStrength, GaugesRoundHalvesToEvenAndLabelsShowTheTotal) {
         QuietStep();
         for (int k = 1; k <= TerritoryCount; ++k) {
             EXPECT_EQ(game.TerritoryTotals[k], step[k - 1].total);
-            EXPECT_EQ(game.GaugeOf(k).Progress, step[k - 1].progress) << step[k - 1].total;
-            EXPECT_EQ(game.InhabitantLabel(k).Text, std::to_string(step[k - 1].total) + " th.");
+            EXPECT_EQ(game.form.Territories[k].StrengthGauge->Progress, step[k - 1].progress)
+                << step[k - 1].total;
+            EXPECT_EQ(game.form.Territories[k].InhabitantLabel->Text,
+                      std::to_string(step[k - 1].total) + " th.");
         }
     }
 }

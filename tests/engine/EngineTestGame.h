@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/Game.h"
 #include "support/InvariantChecker.h"
-#include "support/NoFiles.h"
-#include "support/RecordingSound.h"
-#include "support/ScriptedRandom.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,21 +12,13 @@ using Sounds = std::vector<std::string>;
 // A game on the form model with every draw scripted and every sound recorded, opened with
 // a territory chosen (or none, as in the demo), and checked against the invariants of the
 // game state after every step it runs.
-class EngineTest : public ::testing::Test {
+class EngineTest : public ::testing::Test, protected TestGame {
 protected:
     // New game with the given territory as the player's (0: none); every starting target
     // territory is 1.
     void Open(int player) {
-        random.Repeat(TerritoryCount, 5, 0);
-        game.NewGame();
+        StartWith(player);
         checker.NewGame();
-        if (player == 0) {
-            game.TerritoryChosen();
-        } else {
-            Button* buttons[] = {nullptr,       &form.Island,  &form.Norge,   &form.Sverige,
-                                 &form.Finland, &form.Danmark, &form.Tyskland};
-            buttons[player]->OnClick();
-        }
         sound.Take();
     }
 
@@ -62,9 +51,9 @@ protected:
             MakeRuin(k, c);
             Land(k).Cities[c].Image->Enabled = false;
         }
-        game.FlagOf(k).Visible = false;
-        game.GaugeOf(k).Visible = false;
-        game.InhabitantLabel(k).Visible = false;
+        game.form.Territories[k].Flag->Visible = false;
+        game.form.Territories[k].StrengthGauge->Visible = false;
+        game.form.Territories[k].InhabitantLabel->Visible = false;
     }
     // The warehouse-fire draws of phase 7 for `count` living territories, none of them hit.
     void NoFire(int count) { random.Repeat(count, 30, 0); }
@@ -80,15 +69,10 @@ protected:
     }
     // Clicks a city the way the window does: its click handler.
     void ClickCity(int k, int c) {
-        game.CityImage(k, c).OnClick();
+        game.form.Territories[k].Cities[c]->OnClick();
         EXPECT_TRUE(checker.AfterStep());
     }
     void Click(Button& button) { button.OnClick(); }
 
-    ScriptedRandom random;
-    RecordingSound sound;
-    NoFiles files;
-    Game game{random, sound, files};
-    Form& form = game.form;
     InvariantChecker checker{game};
 };

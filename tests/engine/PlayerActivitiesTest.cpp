@@ -17,8 +17,7 @@ protected:
     LandPost& Player() { return Land(3); }
     std::string Enabled() {
         std::string shown;
-        for (const Button* b : {&form.Bygg, &form.Propaganda, &form.BombRamp, &form.Anfall})
-            shown += b->Enabled ? '1' : '0';
+        for (const Button* b : form.ActivityButtons) shown += b->Enabled ? '1' : '0';
         return shown;
     }
 };

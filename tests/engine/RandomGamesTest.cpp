@@ -45,7 +45,8 @@ private:
         std::vector<Picture*> cities;
         for (int k = 1; k <= TerritoryCount; ++k)
             for (int c = 1; c <= CityCount; ++c)
-                if (game.CityImage(k, c).Enabled) cities.push_back(&game.CityImage(k, c));
+                if (game.form.Territories[k].Cities[c]->Enabled)
+                    cities.push_back(game.form.Territories[k].Cities[c]);
         Pick(cities)->OnClick();
     }
 
@@ -167,11 +168,7 @@ protected:
     }
     static bool Over(const Game& game) { return Alive(game) <= 1; }
 
-    static Button& Territory(Form& f, int k) {
-        Button* buttons[] = {nullptr,    &f.Island,  &f.Norge,   &f.Sverige,
-                             &f.Finland, &f.Danmark, &f.Tyskland};
-        return *buttons[k];
-    }
+    static Button& Territory(Form& f, int k) { return *f.Territories[k].ChoiceButton; }
 
     // While the player lives, Launch pad and Attack are offered only with stock to use.
     static void ExpectButtonsMatchStock(const Game& game, unsigned seed, int step) {

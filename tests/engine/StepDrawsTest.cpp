@@ -42,13 +42,14 @@ TEST_F(StepDraws, FirstStepOfThePlayerBuildsEverywhere) {
         EXPECT_EQ(Land(k).LaunchPads, expected[k].pads) << k;
         EXPECT_EQ(Land(k).PlannedActivity, expected[k].planned) << k;
         EXPECT_EQ(Land(k).CurrentActivity, Factory) << k;
-        EXPECT_EQ(game.StatusLine(k).Text, std::string(names[k]) + " is building") << k;
+        EXPECT_EQ(game.form.Territories[k].StatusLine->Text, std::string(names[k]) + " is building")
+            << k;
         EXPECT_EQ(Land(k).ActivityMarker->Bitmap, PictureId::Fabrik) << k;
         EXPECT_EQ(Land(k).ActivityMarker2->Bitmap, PictureId::Fabrik2) << k;
         EXPECT_EQ(Land(k).ActivityMarker->Top, HomePosition[k].Top) << k;
         EXPECT_EQ(Land(k).ActivityMarker->Left, HomePosition[k].Left) << k;
-        EXPECT_EQ(game.InhabitantLabel(k).Text, "3250 th.") << k;
-        EXPECT_EQ(game.GaugeOf(k).Progress, 108) << k;
+        EXPECT_EQ(game.form.Territories[k].InhabitantLabel->Text, "3250 th.") << k;
+        EXPECT_EQ(game.form.Territories[k].StrengthGauge->Progress, 108) << k;
     }
     EXPECT_EQ(sound.Take(), Sounds{"once 5"}) << "only the player's own factory is heard";
     EXPECT_EQ(form.Bomber.Text, "8");
@@ -79,8 +80,7 @@ TEST_F(StepDraws, DemoStepPlansAllSixAndHearsEveryFactory) {
     EXPECT_EQ(sound.Take(), Sounds(6, "once 5"));
     EXPECT_TRUE(form.DatorTimer.Enabled());
     EXPECT_TRUE(form.SpelHastighet.Visible);
-    for (const Button* b : {&form.Anfall, &form.Bygg, &form.BombRamp, &form.Propaganda})
-        EXPECT_FALSE(b->Enabled) << b->Name;
+    for (const Button* b : form.ActivityButtons) EXPECT_FALSE(b->Enabled) << b->Name;
 }
 
 // Mordi attacks Cyog's city 2 while the computer propagandises, attacks twice (once

@@ -17,7 +17,7 @@ protected:
         EXPECT_EQ(Land(k).LaunchPads, 0);
         EXPECT_EQ(Land(k).ActivityMarker->Bitmap, PictureId::Eld);
         EXPECT_EQ(Land(k).ActivityMarker2->Bitmap, PictureId::Eld2);
-        EXPECT_EQ(game.StatusLine(k).Text, message);
+        EXPECT_EQ(game.form.Territories[k].StatusLine->Text, message);
     }
 };
 

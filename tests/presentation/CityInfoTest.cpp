@@ -49,7 +49,7 @@ TEST_F(CityInfo, EveryCityFramesItselfAndNamesItself) {
     std::set<std::string> prompts;
     for (int k = 1; k <= TerritoryCount; ++k) {
         for (int c = 1; c <= CityCount; ++c) {
-            const Picture& image = game.CityImage(k, c);
+            const Picture& image = *game.form.Territories[k].Cities[c];
             image.OnMouseMove();
             EXPECT_EQ(game.form.Mark.Top, image.Top) << image.Name;
             EXPECT_EQ(game.form.Mark.Left, image.Left) << image.Name;

@@ -56,15 +56,15 @@ TEST_F(DemoMode, DemoInTheMiddleOfAGameHandsAllSixToTheComputer) {
         EXPECT_FALSE(count->Visible) << count->Name;
     for (int k = 1; k <= TerritoryCount; ++k) {
         EXPECT_EQ(game.TerritoryTable[k].ComputerControlled, 1) << k;
-        EXPECT_FALSE(game.StatusLine(k).font.bold) << k;
-        for (int c = 1; c <= CityCount; ++c) EXPECT_TRUE(game.CityImage(k, c).Enabled);
+        EXPECT_FALSE(game.form.Territories[k].StatusLine->font.bold) << k;
+        for (int c = 1; c <= CityCount; ++c)
+            EXPECT_TRUE(game.form.Territories[k].Cities[c]->Enabled);
     }
     EXPECT_EQ(game.MapLinesPending, 1) << "one engine step runs before the click returns";
     EXPECT_TRUE(f.DatorTimer.Enabled());
     EXPECT_TRUE(f.SpelHastighet.Visible);
     EXPECT_FALSE(f.PanelKarta.Enabled);
-    for (const Button* b : {&f.Anfall, &f.Bygg, &f.BombRamp, &f.Propaganda})
-        EXPECT_FALSE(b->Enabled) << b->Name;
+    for (const Button* b : f.ActivityButtons) EXPECT_FALSE(b->Enabled) << b->Name;
     EXPECT_EQ(game.WinnerScore, 0);
     EXPECT_FALSE(f.PanelHigh.Visible);
 }

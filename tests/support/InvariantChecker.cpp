@@ -2,15 +2,6 @@
 
 #include <sstream>
 
-namespace {
-
-const Picture& HouseTemplate(const Form& f, int level) {
-    const Picture* houses[] = {&f.hus0, &f.hus1, &f.hus2, &f.hus3, &f.hus4};
-    return *houses[level];
-}
-
-} // namespace
-
 ::testing::AssertionResult InvariantChecker::AfterStep() {
     std::ostringstream faults;
     for (int k = 1; k <= TerritoryCount; ++k) {
@@ -29,7 +20,7 @@ const Picture& HouseTemplate(const Form& f, int level) {
             if (city.IconLevel != level)
                 faults << land.Name << " city " << c << " at level " << city.IconLevel << " with "
                        << city.Inhabitants << " inhabitants; ";
-            if (city.Image->Bitmap != HouseTemplate(game_.form, level).Bitmap)
+            if (city.Image->Bitmap != game_.form.HouseLevels[level].House->Bitmap)
                 faults << city.Image->Name << " does not show hus" << level << "; ";
         }
         if (total == 0) reachedZero_[k] = true;
