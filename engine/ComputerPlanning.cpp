@@ -5,6 +5,11 @@ namespace {
 
 constexpr int SearchAttempts = 1000;
 
+// What a computer territory plans next, by one draw: after building, one of the two;
+// after an attack or propaganda, one of the three.
+constexpr Activity AfterFactory[] = {Activity::Propaganda, Activity::LaunchPad};
+constexpr Activity AfterAction[] = {Activity::Factory, Activity::Propaganda, Activity::LaunchPad};
+
 bool FavoursLaunchPads(int k) {
     return k == 4 || k == 5;
 }
@@ -70,8 +75,8 @@ bool SearchPropagandaTarget(Game& game, int k) {
 
 // A territory that finds no target loses its stocks and builds instead.
 void GiveUp(LandPost& land) {
-    land.PlannedActivity = Factory;
-    land.CurrentActivity = Factory;
+    land.PlannedActivity = Activity::Factory;
+    land.CurrentActivity = Activity::Factory;
     land.LaunchPads = 0;
     land.Bombs = 0;
 }
@@ -80,45 +85,47 @@ void PlanFactory(Game& game, int k) {
     LandPost& land = game.TerritoryTable[k];
     land.Bombs += game.random.below(3) + 1;
     land.LaunchPads += game.random.below(3) + 1;
-    land.CurrentActivity = Factory;
-    land.PlannedActivity = game.random.below(2) + 2;
-    if (FavoursLaunchPads(k) && game.random.below(4) != 1) land.PlannedActivity = LaunchPad;
+    land.CurrentActivity = Activity::Factory;
+    land.PlannedActivity = AfterFactory[game.random.below(2)];
+    if (FavoursLaunchPads(k) && game.random.below(4) != 1)
+        land.PlannedActivity = Activity::LaunchPad;
 }
 
 void PlanPropaganda(Game& game, int k) {
     LandPost& land = game.TerritoryTable[k];
-    land.CurrentActivity = Propaganda;
+    land.CurrentActivity = Activity::Propaganda;
     if (!SearchPropagandaTarget(game, k)) {
         GiveUp(land);
         return;
     }
     if (land.Bombs <= 0 || land.LaunchPads <= 0)
-        land.PlannedActivity = Factory;
+        land.PlannedActivity = Activity::Factory;
     else
-        land.PlannedActivity = game.random.below(3) + 1;
+        land.PlannedActivity = AfterAction[game.random.below(3)];
     if (land.Bombs > 0 && land.LaunchPads > 0 && FavoursLaunchPads(k))
-        land.PlannedActivity = LaunchPad;
-    if (FavoursPropaganda(k) && game.random.below(4) != 1) land.PlannedActivity = Propaganda;
+        land.PlannedActivity = Activity::LaunchPad;
+    if (FavoursPropaganda(k) && game.random.below(4) != 1)
+        land.PlannedActivity = Activity::Propaganda;
 }
 
 void PlanLaunchPad(LandPost& land) {
     land.LaunchPads -= 1;
-    land.CurrentActivity = LaunchPad;
-    land.PlannedActivity = Attack;
+    land.CurrentActivity = Activity::LaunchPad;
+    land.PlannedActivity = Activity::Attack;
 }
 
 void PlanAttack(Game& game, int k) {
     LandPost& land = game.TerritoryTable[k];
-    land.CurrentActivity = Attack;
+    land.CurrentActivity = Activity::Attack;
     if (!SearchAttackTarget(game, k)) {
         GiveUp(land);
         return;
     }
     land.Bombs -= 1;
     if (land.Bombs <= 0 || land.LaunchPads <= 0)
-        land.PlannedActivity = Factory;
+        land.PlannedActivity = Activity::Factory;
     else
-        land.PlannedActivity = game.random.below(3) + 1;
+        land.PlannedActivity = AfterAction[game.random.below(3)];
 }
 
 } // namespace
@@ -128,16 +135,16 @@ void PlanComputerTerritories(Game& game) {
         LandPost& land = game.TerritoryTable[k];
         if (k == game.PlayerTerritory || land.Alive == 0) continue;
         switch (land.PlannedActivity) {
-        case Factory:
+        case Activity::Factory:
             PlanFactory(game, k);
             break;
-        case Propaganda:
+        case Activity::Propaganda:
             PlanPropaganda(game, k);
             break;
-        case LaunchPad:
+        case Activity::LaunchPad:
             PlanLaunchPad(land);
             break;
-        case Attack:
+        case Activity::Attack:
             PlanAttack(game, k);
             break;
         default:

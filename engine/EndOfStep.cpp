@@ -2,7 +2,6 @@
 #include "engine/Game.h"
 #include "engine/NumberText.h"
 #include "engine/StepPhases.h"
-#include "engine/StepSounds.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ void MarkWipedOut(Game& game, int k) {
     std::string& message = game.StepMessages[k];
     message = land.Name;
     message += " ...wiped out...";
-    ShowActivityPictures(game.form, land, Fire);
+    ShowActivityPictures(game.form, land, Activity::Fire);
 }
 
 void UpdateCitiesAndTotals(Game& game) {
@@ -60,7 +59,7 @@ void UpdateCitiesAndTotals(Game& game) {
             controls.StrengthGauge->Visible = false;
             controls.InhabitantLabel->Visible = false;
             land.Alive = 0;
-            ShowActivityPictures(game.form, land, Fire);
+            ShowActivityPictures(game.form, land, Activity::Fire);
         }
     }
 }
@@ -80,7 +79,7 @@ void AnnounceWipeOuts(Game& game) {
         LandPost& land = game.TerritoryTable[k];
         if (land.Alive != 0) continue;
         if (k == game.PlayerTerritory || game.PlayerTerritory == 0)
-            game.sound.PlaySoundOnce(StepSound::Burning);
+            game.sound.PlaySoundOnce(SoundId::Burning);
         std::string& message = game.StepMessages[k];
         message = land.Name;
         message += " ...wiped out...";

@@ -23,7 +23,7 @@ public:
     // The world and its globals.
     Territories TerritoryTable{};
     int PlayerTerritory = 0;
-    int SelectedActivity = 0;
+    Activity SelectedActivity = Activity::None;
     int WinnerScore = 0;
     int MapLinesPending = 0;
 
@@ -57,7 +57,7 @@ public:
     void TerritoryChosen();
 
     // engine/EngineStep.cpp and its phases
-    void EngineStep(int activity, int territory, int city);
+    void EngineStep(Activity activity, int territory, int city);
 
     // engine/PlayerActivities.cpp
     void ByggClick();

@@ -36,7 +36,7 @@ void Game::NewGame() {
     f.PanelKarta.Enabled = true;
     f.ValText.Text = "Choose Territory";
     PlayerTerritory = 0;
-    SelectedActivity = 3;
+    SelectedActivity = Activity::LaunchPad;
     f.Mark.Top = -100;
     f.Mark.Left = -100;
     for (Button* b : f.ActivityButtons) b->Enabled = false;
@@ -60,8 +60,8 @@ void Game::NewGame() {
         land.ActivityMarker->Visible = true;
         land.ComputerControlled = 1;
         land.Alive = 1;
-        land.PlannedActivity = Factory;
-        land.CurrentActivity = Factory;
+        land.PlannedActivity = Activity::Factory;
+        land.CurrentActivity = Activity::Factory;
         land.TargetTerritory = random.below(5) + 1;
         land.TargetCity = 1;
         land.Bombs = 5;
@@ -81,5 +81,5 @@ void Game::NewGame() {
 
     f.AnimTimer.SetEnabled(true);
     f.Timermusic.SetEnabled(false);
-    sound.StopSound(16);
+    sound.StopSound(SoundId::Music);
 }

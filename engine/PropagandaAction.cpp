@@ -1,7 +1,6 @@
 #include "engine/Game.h"
 #include "engine/NumberText.h"
 #include "engine/StepPhases.h"
-#include "engine/StepSounds.h"
 
 namespace {
 
@@ -34,8 +33,8 @@ void ResolvePropaganda(Game& game, int j, int k) {
     std::string& message = game.StepMessages[j];
 
     if (r != 1 && victim.TargetCity > 0) {
-        if (j == p || p == 0) game.sound.PlaySoundOnce(StepSound::PeopleWon);
-        if (k == p) game.sound.PlaySoundOnce(StepSound::PeopleLost);
+        if (j == p || p == 0) game.sound.PlaySoundOnce(SoundId::PeopleWon);
+        if (k == p) game.sound.PlaySoundOnce(SoundId::PeopleLost);
         int movers = game.random.below(100) + 10;
         if (victimCity.Inhabitants < movers) movers = victimCity.Inhabitants;
         victimCity.Inhabitants -= movers;
@@ -47,8 +46,8 @@ void ResolvePropaganda(Game& game, int j, int k) {
         message += victim.Name;
         PlaceAtCity(*victim.PeopleMarker, receivingCity);
     } else if (victimCity.Inhabitants > 0 && victim.TargetCity > 0) {
-        if (j == p || p == 0) game.sound.PlaySoundOnce(StepSound::PeopleLost);
-        if (k == p) game.sound.PlaySoundOnce(StepSound::PeopleWon);
+        if (j == p || p == 0) game.sound.PlaySoundOnce(SoundId::PeopleLost);
+        if (k == p) game.sound.PlaySoundOnce(SoundId::PeopleWon);
         int movers = game.random.below(100) + 10;
         if (receivingCity.Inhabitants < movers) movers = receivingCity.Inhabitants;
         victimCity.Inhabitants += movers;

@@ -31,7 +31,7 @@ void Game::TerritoryChosen() {
     const int p = PlayerTerritory;
     if (p != 0) f.Territories[p].StatusLine->font.bold = f.Label2.font.bold;
     f.ValText.Text = "Choose an activity";
-    if (p != 0) TerritoryTable[p].PlannedActivity = None;
+    if (p != 0) TerritoryTable[p].PlannedActivity = Activity::None;
     f.PanelKarta.Enabled = false;
     for (int k = 1; k <= TerritoryCount; ++k) {
         f.Territories[k].ChoiceButton->Visible = false;

@@ -9,7 +9,8 @@
 // The world: six territory records of five cities each, by the numbers of
 // form/TerritoryControls.h. Inhabitants are counted in thousands.
 
-enum Activity { None = 0, Factory = 1, Propaganda = 2, LaunchPad = 3, Attack = 4, Fire = 5 };
+// What a territory does in a step, by its code.
+enum class Activity { None = 0, Factory = 1, Propaganda = 2, LaunchPad = 3, Attack = 4, Fire = 5 };
 
 struct City {
     Picture* Image = nullptr;
@@ -25,8 +26,8 @@ struct LandPost {
     std::string Name;
     int ComputerControlled = 0;
     int Alive = 0;
-    int PlannedActivity = 0;
-    int CurrentActivity = 0;
+    Activity PlannedActivity = Activity::None;
+    Activity CurrentActivity = Activity::None;
     int TargetTerritory = 0;
     int TargetCity = 0;
     int Bombs = 0;

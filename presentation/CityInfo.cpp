@@ -55,6 +55,6 @@ void Game::KartaorigMouseMove() {
     f.Cityinhab.Visible = false;
     f.Mark.Top = -100;
     f.Mark.Left = -100;
-    if (SelectedActivity == Propaganda || SelectedActivity == Attack)
+    if (SelectedActivity == Activity::Propaganda || SelectedActivity == Activity::Attack)
         f.ValText.Text = "Choose city";
 }

@@ -21,7 +21,7 @@ void Game::DemoClick() {
     for (Label* count : {&f.Bomber, &f.Ramper, &f.RamText, &f.BomText}) count->Visible = false;
     f.ValText.Text.clear();
     // With no player territory this step hands the world to the computer's timer.
-    EngineStep(None, 0, 0);
+    EngineStep(Activity::None, 0, 0);
 }
 
 void Game::SpelHastighetClick() {

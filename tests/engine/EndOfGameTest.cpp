@@ -30,7 +30,7 @@ TEST_F(EndOfGame, ThePlayerWipedOutHandsTheGameToTheComputersTimer) {
     Open(3);
     QuietComputers();
     LeaveOneCity(3, 1, 10);
-    Land(6).PlannedActivity = Attack;
+    Land(6).PlannedActivity = Activity::Attack;
     random.Add({{2, 0}, {6, 2}, {2, 0}, {5, 0}}); // Cyog draws Mordi and keeps it
     random.Add(3, 0);
     NoFire(6);
@@ -71,8 +71,8 @@ TEST_F(EndOfGame, TheLastTwoWipedOutTogetherLeaveTotalDevastation) {
     for (int k = 3; k <= TerritoryCount; ++k) WipeOut(k);
     LeaveOneCity(1, 1, 40);
     LeaveOneCity(2, 2, 30);
-    Land(1).PlannedActivity = Attack;
-    Land(2).PlannedActivity = Attack;
+    Land(1).PlannedActivity = Activity::Attack;
+    Land(2).PlannedActivity = Activity::Attack;
     AttackAttempt(0, 1, 1); // Quae on Zaey's city 2
     random.Add(3, 0);
     AttackAttempt(0, 0, 0); // Zaey on Quae's city 1
@@ -131,7 +131,7 @@ TEST_F(EndOfGame, TheLastComputerTerritoryWinsWithoutAScore) {
     for (int k = 1; k <= 4; ++k) WipeOut(k);
     LeaveOneCity(6, 1, 30);
     QuietComputers();
-    Land(5).PlannedActivity = Attack;
+    Land(5).PlannedActivity = Activity::Attack;
     AttackAttempt(0, 5, 0);
     random.Add(3, 0);
     NoFire(2);
@@ -159,7 +159,7 @@ class ShownStrength : public EngineTest {
 protected:
     void SetUp() override { Open(0); }
     void QuietStep() {
-        for (int k = 1; k <= TerritoryCount; ++k) Land(k).PlannedActivity = None;
+        for (int k = 1; k <= TerritoryCount; ++k) Land(k).PlannedActivity = Activity::None;
         NoFire(TerritoryCount);
         game.DatorTimerTimer();
         EXPECT_TRUE(checker.AfterStep());

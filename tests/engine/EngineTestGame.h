@@ -28,7 +28,7 @@ protected:
     // Every computer territory activates a launch pad next: its planning draws nothing.
     void QuietComputers() {
         for (int k = 1; k <= TerritoryCount; ++k)
-            if (k != game.PlayerTerritory) Land(k).PlannedActivity = LaunchPad;
+            if (k != game.PlayerTerritory) Land(k).PlannedActivity = Activity::LaunchPad;
     }
     // Empties every city of territory k but city `kept`, which keeps `left` inhabitants.
     void LeaveOneCity(int k, int kept, int left) {
@@ -45,8 +45,8 @@ protected:
     // Wipes territory k out the way a step does, at the end of a step of its own.
     void WipeOut(int k) {
         Land(k).Alive = 0;
-        Land(k).PlannedActivity = None;
-        Land(k).CurrentActivity = None;
+        Land(k).PlannedActivity = Activity::None;
+        Land(k).CurrentActivity = Activity::None;
         for (int c = 1; c <= CityCount; ++c) {
             MakeRuin(k, c);
             Land(k).Cities[c].Image->Enabled = false;
@@ -63,7 +63,7 @@ protected:
         random.Add({{2, r}, {6, territoryDraw}, {5, cityDraw}});
     }
 
-    void Step(int activity, int territory, int city) {
+    void Step(Activity activity, int territory, int city) {
         game.EngineStep(activity, territory, city);
         EXPECT_TRUE(checker.AfterStep());
     }

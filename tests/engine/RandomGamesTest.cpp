@@ -10,12 +10,15 @@ namespace {
 // Accepts only the seventeen sounds of the library.
 class CheckedSound : public SoundPort {
 public:
-    void PlaySoundOnce(int n) override { Check(n); }
-    void PlaySoundLooping(int n) override { Check(n); }
-    void StopSound(int n) override { Check(n); }
+    void PlaySoundOnce(SoundId sound) override { Check(sound); }
+    void PlaySoundLooping(SoundId sound) override { Check(sound); }
+    void StopSound(SoundId sound) override { Check(sound); }
 
 private:
-    static void Check(int n) { EXPECT_TRUE(n >= 0 && n <= 16) << "sound " << n; }
+    static void Check(SoundId sound) {
+        const int n = SoundNumber(sound);
+        EXPECT_TRUE(n >= 0 && n <= 16) << "sound " << n;
+    }
 };
 
 // A player who now presses any enabled button and, when asked for a city, usually clicks

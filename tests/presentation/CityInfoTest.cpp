@@ -88,21 +88,21 @@ TEST_F(CityInfo, OverlappingCitiesEachShowTheirOwnInformation) {
 
 TEST_F(CityInfo, TheBareMapClearsThePanelAndRestoresThePrompt) {
     struct Case {
-        int selected;
+        Activity selected;
         const char* before;
         const char* after;
     };
     const Case cases[] = {
-        {3, "Choose Territory", "Choose Territory"},
-        {Propaganda, "Choose city (Lozne)", "Choose city"},
-        {Attack, "Choose city (Lozne)", "Choose city"},
+        {Activity::LaunchPad, "Choose Territory", "Choose Territory"},
+        {Activity::Propaganda, "Choose city (Lozne)", "Choose city"},
+        {Activity::Attack, "Choose city (Lozne)", "Choose city"},
     };
     for (const Case& c : cases) {
         game.SelectedActivity = c.selected;
         game.form.Is2.OnMouseMove();
         game.form.ValText.Text = c.before;
         game.form.Karta.OnMouseMove();
-        EXPECT_EQ(game.form.ValText.Text, c.after) << c.selected;
+        EXPECT_EQ(game.form.ValText.Text, c.after) << static_cast<int>(c.selected);
         EXPECT_EQ(ShownSkyline(), 0);
         EXPECT_FALSE(game.form.Cityinhab.Visible);
         EXPECT_EQ(game.form.Mark.Top, -100);

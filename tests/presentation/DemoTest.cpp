@@ -169,8 +169,8 @@ TEST_F(DemoMode, ADemoAtFullSpeedPlaysToItsEnd) {
         for (int k = 1; k <= TerritoryCount; ++k) {
             const LandPost& land = game.TerritoryTable[k];
             if (land.Alive == 0) {
-                EXPECT_EQ(land.PlannedActivity, None);
-                EXPECT_EQ(land.CurrentActivity, None);
+                EXPECT_EQ(land.PlannedActivity, Activity::None);
+                EXPECT_EQ(land.CurrentActivity, Activity::None);
             }
         }
     }

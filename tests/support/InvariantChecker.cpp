@@ -28,11 +28,13 @@
             faults << land.Name << " Alive " << land.Alive << " after totals "
                    << (reachedZero_[k] ? "that reached 0" : "never 0") << "; ";
         if (land.Alive == 1 &&
-            (land.CurrentActivity == Attack || land.CurrentActivity == Propaganda) &&
+            (land.CurrentActivity == Activity::Attack ||
+             land.CurrentActivity == Activity::Propaganda) &&
             (land.TargetTerritory < 1 || land.TargetTerritory > TerritoryCount ||
              land.TargetCity < 1 || land.TargetCity > CityCount))
-            faults << land.Name << " acts " << land.CurrentActivity << " on territory "
-                   << land.TargetTerritory << " city " << land.TargetCity << "; ";
+            faults << land.Name << " acts " << static_cast<int>(land.CurrentActivity)
+                   << " on territory " << land.TargetTerritory << " city " << land.TargetCity
+                   << "; ";
     }
     const int p = game_.PlayerTerritory;
     if (p < 0 || p > TerritoryCount)

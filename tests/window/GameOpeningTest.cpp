@@ -28,8 +28,8 @@ TEST(NewGameTest, SetsEveryTerritoryToItsStartingPosition) {
         EXPECT_EQ(land.Name, names[k]);
         EXPECT_EQ(land.ComputerControlled, 1);
         EXPECT_EQ(land.Alive, 1);
-        EXPECT_EQ(land.PlannedActivity, Factory);
-        EXPECT_EQ(land.CurrentActivity, Factory);
+        EXPECT_EQ(land.PlannedActivity, Activity::Factory);
+        EXPECT_EQ(land.CurrentActivity, Activity::Factory);
         EXPECT_EQ(land.TargetTerritory, k) << "draw " << k - 1 << " plus one";
         EXPECT_EQ(land.TargetCity, 1);
         EXPECT_EQ(land.Bombs, 5);
@@ -60,7 +60,7 @@ TEST(NewGameTest, SetsEveryTerritoryToItsStartingPosition) {
     EXPECT_EQ(t.game.TerritoryTable[6].FireMarker, &t.form.TyEld);
     EXPECT_EQ(t.game.TerritoryTable[3].PeopleMarker, &t.form.SvMan);
     EXPECT_EQ(t.game.PlayerTerritory, 0);
-    EXPECT_EQ(t.game.SelectedActivity, 3);
+    EXPECT_EQ(t.game.SelectedActivity, Activity::LaunchPad);
     EXPECT_EQ(t.game.MapLinesPending, 0);
 }
 
@@ -150,8 +150,8 @@ TEST(TerritoryChoiceTest, MordiGetsTheFirstTurn) {
         for (int c = 1; c <= CityCount; ++c)
             EXPECT_EQ(t.game.form.Territories[k].Cities[c]->Enabled, k != 3) << k << "/" << c;
     }
-    EXPECT_EQ(t.game.TerritoryTable[3].PlannedActivity, None);
-    EXPECT_EQ(t.game.TerritoryTable[2].PlannedActivity, Factory);
+    EXPECT_EQ(t.game.TerritoryTable[3].PlannedActivity, Activity::None);
+    EXPECT_EQ(t.game.TerritoryTable[2].PlannedActivity, Activity::Factory);
     for (int k = 1; k <= TerritoryCount; ++k)
         EXPECT_FALSE(f.Territories[k].ChoiceButton->Visible) << k;
     EXPECT_TRUE(f.Bygg.Enabled);
