@@ -2,12 +2,9 @@
 #include "engine/Game.h"
 #include "engine/NumberText.h"
 #include "engine/StepPhases.h"
+#include "engine/WindowReset.h"
 
 namespace {
-
-// The longest status-line text of a step fits in this, so that showing the messages never
-// takes memory once the lines have it.
-constexpr std::size_t StatusLineRoom = 96;
 
 // A gauge shows total * 100 / 3000 per cent, a half rounded to the even neighbour.
 int StrengthPercent(int total) {
@@ -15,11 +12,6 @@ int StrengthPercent(int total) {
     const int rest = total % 30;
     if (rest > 15 || (rest == 15 && whole % 2 == 1)) return whole + 1;
     return whole;
-}
-
-void ParkHoverMark(Form& f) {
-    f.Mark.Top = -100;
-    f.Mark.Left = -100;
 }
 
 void DisableActivities(Form& f) {
@@ -131,11 +123,7 @@ void EndGameIfDecided(Game& game) {
     if (alive > 1) return;
 
     f.ValText.Text = "Total devastation";
-    ParkHoverMark(f);
-    for (int k = 1; k <= TerritoryCount; ++k) {
-        game.TerritoryTable[k].PeopleMarker->Top = -100;
-        game.TerritoryTable[k].FireMarker->Top = -100;
-    }
+    ParkMarkers(f);
     DisableActivities(f);
     f.DatorTimer.SetEnabled(false);
     if (survivor != 0) f.VinnFlagg.CopyFrom(*f.Territories[survivor].Flag);

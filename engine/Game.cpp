@@ -22,7 +22,8 @@ Game::Game(RandomSource& random, SoundPort& sound, FileLayer& files)
     }
     // Step messages and status lines are rewritten every step; room reserved once keeps the
     // step free of allocations.
-    for (std::string& message : StepMessages) message.reserve(96);
-    for (int k = 1; k <= TerritoryCount; ++k) form.Territories[k].StatusLine->Text.reserve(96);
+    for (std::string& message : StepMessages) message.reserve(StatusLineRoom);
+    for (int k = 1; k <= TerritoryCount; ++k)
+        form.Territories[k].StatusLine->Text.reserve(StatusLineRoom);
     WireEvents();
 }

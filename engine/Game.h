@@ -7,7 +7,12 @@
 #include "sound/SoundPort.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
+
+// Room for the longest status-line text of a step, so that showing the messages never takes
+// memory once the lines have it.
+inline constexpr std::size_t StatusLineRoom = 96;
 
 // The one game object: the window's controls, the world, the high-score table, and every
 // handler of the window. Handlers are named by control and event, as the window wires them

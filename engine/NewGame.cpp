@@ -1,4 +1,5 @@
 #include "engine/Game.h"
+#include "engine/WindowReset.h"
 
 namespace {
 
@@ -21,37 +22,23 @@ void Game::NyttClick() {
 
 void Game::NewGame() {
     Form& f = form;
-    for (const HouseLevelControls& level : f.HouseLevels) level.Skyline->Visible = false;
-    f.Cityinhab.Visible = false;
+    ResetWindow(f);
     MapLinesPending = 0;
-    f.Karta.CopyFrom(f.Kartaorig);
     f.SpelHastighet.Visible = false;
     f.PanelFlagg.Visible = false;
     for (Label* l : {&f.Bomber, &f.Ramper, &f.RamText, &f.BomText}) l->Visible = true;
     f.Bomber.Text = "0";
     f.Ramper.Text = "0";
-    f.LandNamn.Text.clear();
-    f.RGroupDemo.Visible = false;
     f.DatorTimer.SetEnabled(false);
     f.PanelKarta.Enabled = true;
     f.ValText.Text = "Choose Territory";
     PlayerTerritory = 0;
     SelectedActivity = Activity::LaunchPad;
-    f.Mark.Top = -100;
-    f.Mark.Left = -100;
-    for (Button* b : f.ActivityButtons) b->Enabled = false;
 
     for (int k = 1; k <= TerritoryCount; ++k) {
         const TerritoryControls& controls = f.Territories[k];
-        controls.StrengthGauge->Progress = 100;
-        controls.StrengthGauge->Visible = true;
         controls.InhabitantLabel->Text = "3250 th.";
-        controls.InhabitantLabel->Visible = true;
-        controls.Flag->Visible = true;
         controls.StatusLine->font.bold = f.RamText.font.bold;
-        controls.StatusLine->Text.clear();
-        controls.PeopleMarker->Top = -100;
-        controls.FireMarker->Top = -100;
         controls.ChoiceButton->Visible = true;
 
         LandPost& land = TerritoryTable[k];

@@ -1,4 +1,5 @@
 #include "form/Form.h"
+#include "form/SpeedChoices.h"
 
 // The design state of every control: position, size, font, colours, stacking order (the
 // order of the place() calls within a parent), tab order and what is hidden or disabled.
@@ -6,15 +7,15 @@
 namespace {
 
 constexpr Font Regular11{};
-constexpr Font Bold11{FontFace::MsSansSerif, 11, true};
-constexpr Font Bold16{FontFace::MsSansSerif, 16, true};
-constexpr Font Bold19{FontFace::MsSansSerif, 19, true, false, false, Colour::White};
-constexpr Font White11{FontFace::MsSansSerif, 11, false, false, false, Colour::White};
-constexpr Font ArialBold11White{FontFace::Arial, 11, true, false, false, Colour::White};
-constexpr Font ArialBold13{FontFace::Arial, 13, true};
-constexpr Font Black11{FontFace::MsSansSerif, 11, false, false, false, Colour::Black};
-constexpr Font Heading11{FontFace::MsSansSerif, 11, true, true, true};
-constexpr Font Courier13{FontFace::CourierNew, 13};
+constexpr Font Bold11{.bold = true};
+constexpr Font Bold16{.pixelHeight = 16, .bold = true};
+constexpr Font Bold19{.pixelHeight = 19, .bold = true, .colour = Colour::White};
+constexpr Font White11{.colour = Colour::White};
+constexpr Font ArialBold11White{.face = FontFace::Arial, .bold = true, .colour = Colour::White};
+constexpr Font ArialBold13{.face = FontFace::Arial, .pixelHeight = 13, .bold = true};
+constexpr Font Black11{.colour = Colour::Black};
+constexpr Font Heading11{.bold = true, .italic = true, .underline = true};
+constexpr Font Courier13{.face = FontFace::CourierNew, .pixelHeight = 13};
 
 template <class C> C& place(C& control, Panel& parent, int left, int top, int width, int height) {
     control.Parent = &parent;
@@ -291,8 +292,8 @@ Form::Form() {
     place(RGroupDemo, Panel4, 4, 4, 265, 61);
     RGroupDemo.Caption = "Game Speed";
     RGroupDemo.Columns = 3;
-    RGroupDemo.Items = {"0.01 sec", "0.5 sec", "1 sec", "3 sec", "5 sec", "10 sec"};
-    RGroupDemo.ItemIndex = 4;
+    for (const SpeedChoice& speed : SpeedChoices) RGroupDemo.Items.emplace_back(speed.Label);
+    RGroupDemo.ItemIndex = DefaultSpeed;
     RGroupDemo.TabOrder = 5;
 
     // The name strip.
@@ -368,6 +369,6 @@ Form::Form() {
     button(Save, Panel6, 95, 7, 77, 25, "Save", 1).Visible = false;
 
     AnimTimer.Interval = 100;
-    DatorTimer.Interval = 5000;
+    DatorTimer.Interval = SpeedChoices[DefaultSpeed].Interval;
     Timermusic.Interval = 2000;
 }

@@ -375,7 +375,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             if (control && control->Kind == ControlKind::EditBox) {
                 auto& box = static_cast<EditBox&>(*control);
                 const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-                const int code = enter ? 13 : (key->key() & 0xFFFF);
+                const int code = enter ? KeyCode::Enter : (key->key() & 0xFFFF);
                 if (box.OnKeyUp) Dispatch([&box, code] { box.OnKeyUp(code); });
             }
         }

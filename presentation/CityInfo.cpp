@@ -1,4 +1,5 @@
 #include "engine/Game.h"
+#include "engine/WindowReset.h"
 
 #include <string>
 
@@ -51,10 +52,8 @@ void Game::ShowCityInfo(int territory, int city) {
 
 void Game::KartaorigMouseMove() {
     Form& f = form;
-    for (const HouseLevelControls& level : f.HouseLevels) level.Skyline->Visible = false;
-    f.Cityinhab.Visible = false;
-    f.Mark.Top = -100;
-    f.Mark.Left = -100;
+    HideCityView(f);
+    ParkHoverMark(f);
     if (SelectedActivity == Activity::Propaganda || SelectedActivity == Activity::Attack)
         f.ValText.Text = "Choose city";
 }

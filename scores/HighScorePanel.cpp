@@ -24,8 +24,7 @@ void Game::OpenHighScoreEntry() {
 }
 
 void Game::HighTextKeyUp(int key) {
-    constexpr int Enter = 13;
-    if (key != Enter) return;
+    if (key != KeyCode::Enter) return;
     SaveClick();
     form.SetFocus(form.OK2);
 }

@@ -1,4 +1,5 @@
 #include "engine/Game.h"
+#include "engine/WindowReset.h"
 
 namespace {
 // Half of x with the fraction dropped toward zero, as the window's layout arithmetic has it.
@@ -11,31 +12,11 @@ void Game::FormCreate() {
     Form& f = form;
     LoadHighScores();
     random.Randomize();
-
-    for (const HouseLevelControls& level : f.HouseLevels) {
-        level.Skyline->Visible = false;
-        level.Legend->CopyFrom(*level.House);
-    }
-    f.Cityinhab.Visible = false;
-    for (int k = 1; k <= TerritoryCount; ++k) {
-        const TerritoryControls& controls = f.Territories[k];
-        controls.Thumbnail->CopyFrom(*controls.Flag);
-        controls.StrengthGauge->Progress = 100;
-        controls.StrengthGauge->Visible = true;
-        controls.InhabitantLabel->Visible = true;
-        controls.Flag->Visible = true;
-        controls.StatusLine->Text.clear();
-        controls.PeopleMarker->Top = -100;
-        controls.FireMarker->Top = -100;
-    }
-
-    f.LandNamn.Text.clear();
-    f.RGroupDemo.Visible = false;
-    f.Mark.Left = -100;
-    f.Mark.Top = -100;
-    for (Button* b : f.ActivityButtons) b->Enabled = false;
+    ResetWindow(f);
+    for (const HouseLevelControls& level : f.HouseLevels) level.Legend->CopyFrom(*level.House);
+    for (int k = 1; k <= TerritoryCount; ++k)
+        f.Territories[k].Thumbnail->CopyFrom(*f.Territories[k].Flag);
     f.ValText.Text.clear();
-    f.Karta.CopyFrom(f.Kartaorig);
 }
 
 void Game::FormActivate() {
