@@ -32,45 +32,45 @@ bool TargetFits(const Game& game, int k) {
            target.Alive == 1;
 }
 
-bool SearchAttackTarget(Game& game, int k) {
+// Each attempt: a draw r; k aims back at the player who aims at it when r is 1, at a drawn
+// territory otherwise; the activity may then change the territory; last the city is drawn.
+// Returns false when no attempt fits.
+template <class Amend> bool SearchTarget(Game& game, int k, Amend amend) {
     const int p = game.PlayerTerritory;
     LandPost& land = game.TerritoryTable[k];
     for (int attempt = 1; attempt <= SearchAttempts; ++attempt) {
         const int r = game.random.below(2);
-        if (PlayerAimsAt(game, k) && r == 1) {
-            land.TargetTerritory = p;
-        } else {
-            land.TargetTerritory = game.random.below(6) + 1;
-            if (land.TargetTerritory == p && game.random.below(2) == 1)
-                land.TargetTerritory = game.random.below(6) + 1;
-        }
+        const bool aimsBack = PlayerAimsAt(game, k) && r == 1;
+        land.TargetTerritory = aimsBack ? p : game.random.below(6) + 1;
+        amend(aimsBack);
         land.TargetCity = game.random.below(5) + 1;
         if (TargetFits(game, k)) return true;
     }
     return false;
 }
 
+// A drawn player is drawn again, half of the time.
+bool SearchAttackTarget(Game& game, int k) {
+    const int p = game.PlayerTerritory;
+    LandPost& land = game.TerritoryTable[k];
+    return SearchTarget(game, k, [&](bool aimsBack) {
+        if (!aimsBack && land.TargetTerritory == p && game.random.below(2) == 1)
+            land.TargetTerritory = game.random.below(6) + 1;
+    });
+}
+
+// Propaganda goes to the player only while the player aims at k.
 bool SearchPropagandaTarget(Game& game, int k) {
     const int p = game.PlayerTerritory;
     LandPost& land = game.TerritoryTable[k];
-    for (int attempt = 1; attempt <= SearchAttempts; ++attempt) {
-        const int r = game.random.below(2);
-        if (PlayerAimsAt(game, k) && r == 1)
-            land.TargetTerritory = p;
-        else
-            land.TargetTerritory = game.random.below(6) + 1;
-        if (p != 0) {
-            LandPost& player = game.TerritoryTable[p];
-            // Propaganda goes to the player only while the player aims at k.
-            if (player.TargetTerritory != k && land.TargetTerritory == p)
-                land.TargetTerritory = k;
-            else if (player.TargetTerritory == 0)
-                player.TargetTerritory = game.random.below(6) + 1;
-        }
-        land.TargetCity = game.random.below(5) + 1;
-        if (TargetFits(game, k)) return true;
-    }
-    return false;
+    return SearchTarget(game, k, [&](bool) {
+        if (p == 0) return;
+        LandPost& player = game.TerritoryTable[p];
+        if (player.TargetTerritory != k && land.TargetTerritory == p)
+            land.TargetTerritory = k;
+        else if (player.TargetTerritory == 0)
+            player.TargetTerritory = game.random.below(6) + 1;
+    });
 }
 
 // A territory that finds no target loses its stocks and builds instead.

@@ -19,12 +19,15 @@ void DisableActivities(Form& f) {
     f.PanelKarta.Enabled = false;
 }
 
-void MarkWipedOut(Game& game, int k) {
-    LandPost& land = game.TerritoryTable[k];
+void WriteWipedOut(Game& game, int k) {
     std::string& message = game.StepMessages[k];
-    message = land.Name;
+    message = game.TerritoryTable[k].Name;
     message += " ...wiped out...";
-    ShowActivityPictures(game.form, land, Activity::Fire);
+}
+
+void MarkWipedOut(Game& game, int k) {
+    WriteWipedOut(game, k);
+    ShowActivityPictures(game.form, game.TerritoryTable[k], Activity::Fire);
 }
 
 void UpdateCitiesAndTotals(Game& game) {
@@ -72,9 +75,7 @@ void AnnounceWipeOuts(Game& game) {
         if (land.Alive != 0) continue;
         if (k == game.PlayerTerritory || game.PlayerTerritory == 0)
             game.sound.PlaySoundOnce(SoundId::Burning);
-        std::string& message = game.StepMessages[k];
-        message = land.Name;
-        message += " ...wiped out...";
+        WriteWipedOut(game, k);
         if (k == game.PlayerTerritory) game.PlayerTerritory = 0;
     }
 }
@@ -128,30 +129,26 @@ void EndGameIfDecided(Game& game) {
     f.DatorTimer.SetEnabled(false);
     if (survivor != 0) f.VinnFlagg.CopyFrom(*f.Territories[survivor].Flag);
 
-    const int p = game.PlayerTerritory;
-    if (PlayerAlive(game)) {
-        f.ValText.Text = "Your territory ";
-        f.ValText.Text += game.TerritoryTable[p].Name;
+    // The survivor wins, with the music and the conqueror's flag; a player who wins enters
+    // the high scores, a computer's win is also its status line.
+    const int player = PlayerAlive(game) ? game.PlayerTerritory : 0;
+    for (int k = 1; k <= TerritoryCount; ++k) {
+        LandPost& land = game.TerritoryTable[k];
+        if (land.Alive != 1) {
+            MarkWipedOut(game, k);
+            land.Alive = 0;
+            continue;
+        }
+        f.ValText.Text = k == player ? "Your territory " : "";
+        f.ValText.Text += land.Name;
         f.ValText.Text += " won";
         f.Timermusic.SetEnabled(true);
         f.PanelFlagg.Visible = true;
-        game.WinnerScore = game.TerritoryTotals[p];
-        game.OpenHighScoreEntry();
-        for (int k = 1; k <= TerritoryCount; ++k)
-            if (k != p) MarkWipedOut(game, k);
-        return;
-    }
-    for (int k = 1; k <= TerritoryCount; ++k) {
-        LandPost& land = game.TerritoryTable[k];
-        if (land.Alive == 1) {
-            f.ValText.Text = land.Name;
-            f.ValText.Text += " won";
-            f.Timermusic.SetEnabled(true);
-            f.PanelFlagg.Visible = true;
-            game.StepMessages[k] = f.ValText.Text;
+        if (k == player) {
+            game.WinnerScore = game.TerritoryTotals[k];
+            game.OpenHighScoreEntry();
         } else {
-            MarkWipedOut(game, k);
-            land.Alive = 0;
+            game.StepMessages[k] = f.ValText.Text;
         }
     }
 }
