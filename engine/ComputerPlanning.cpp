@@ -81,6 +81,12 @@ void GiveUp(LandPost& land) {
     land.Bombs = 0;
 }
 
+// Without both bombs and launch pads a territory builds next; with them it draws.
+Activity NextAfterAction(Game& game, const LandPost& land) {
+    if (land.Bombs <= 0 || land.LaunchPads <= 0) return Activity::Factory;
+    return AfterAction[game.random.below(3)];
+}
+
 void PlanFactory(Game& game, int k) {
     LandPost& land = game.TerritoryTable[k];
     land.Bombs += game.random.below(3) + 1;
@@ -98,10 +104,7 @@ void PlanPropaganda(Game& game, int k) {
         GiveUp(land);
         return;
     }
-    if (land.Bombs <= 0 || land.LaunchPads <= 0)
-        land.PlannedActivity = Activity::Factory;
-    else
-        land.PlannedActivity = AfterAction[game.random.below(3)];
+    land.PlannedActivity = NextAfterAction(game, land);
     if (land.Bombs > 0 && land.LaunchPads > 0 && FavoursLaunchPads(k))
         land.PlannedActivity = Activity::LaunchPad;
     if (FavoursPropaganda(k) && game.random.below(4) != 1)
@@ -122,10 +125,7 @@ void PlanAttack(Game& game, int k) {
         return;
     }
     land.Bombs -= 1;
-    if (land.Bombs <= 0 || land.LaunchPads <= 0)
-        land.PlannedActivity = Activity::Factory;
-    else
-        land.PlannedActivity = AfterAction[game.random.below(3)];
+    land.PlannedActivity = NextAfterAction(game, land);
 }
 
 } // namespace

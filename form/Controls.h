@@ -125,7 +125,6 @@ struct Button : Control {
 
 struct ListBox : Control {
     explicit ListBox(std::string name) : Control(ControlKind::ListBox, std::move(name)) {}
-    // Rows are bytes in the Windows-1252 character set, as the high-score file stores them.
     std::vector<std::string> Rows;
     int RowHeight = 16;
 };

@@ -2,7 +2,6 @@
 
 #include "gui/Appearance.h"
 #include "gui/PanelView.h"
-#include "scores/Windows1252.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -290,7 +289,7 @@ void MainWindow::SyncWidget(Control& control, QWidget* widget, bool fontChanged)
             delete view->takeItem(view->count() - 1);
         for (int i = 0; i < view->count(); ++i) {
             QListWidgetItem* item = view->item(i);
-            const QString text = FromUtf8(DecodeWindows1252(list.Rows[i]));
+            const QString text = FromUtf8(list.Rows[i]);
             if (item->text() != text) item->setText(text);
             item->setSizeHint(QSize(0, list.RowHeight));
         }
