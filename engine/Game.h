@@ -19,7 +19,7 @@ inline constexpr std::size_t StatusLineRoom = 96;
 // (EventWiring.cpp); each layer's folder holds its own handlers.
 class Game {
 public:
-    Game(RandomSource& random, SoundPort& sound, FileLayer& files = RealFiles());
+    Game(RandomSource& random, SoundPort& sound, FileLayer& files);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

@@ -1,5 +1,6 @@
 #include "engine/Game.h"
 #include "support/FreeRandom.h"
+#include "support/NoFiles.h"
 #include "support/RecordingSound.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,8 @@ protected:
     static constexpr int StepLimit = 50000;
     FreeRandom random{20240607};
     RecordingSound sound;
-    Game game{random, sound};
+    NoFiles files;
+    Game game{random, sound, files};
 };
 
 TEST_F(DemoMode, DemoInTheMiddleOfAGameHandsAllSixToTheComputer) {

@@ -1,6 +1,6 @@
 #include "gui/MainWindow.h"
-#include "scores/MemoryFiles.h"
 #include "support/FreeRandom.h"
+#include "support/MemoryFiles.h"
 #include "support/RecordingSound.h"
 
 #include <QApplication>

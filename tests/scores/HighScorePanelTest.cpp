@@ -1,8 +1,8 @@
-#include "MemoryFiles.h"
 #include "engine/Game.h"
 #include "scores/HighScoreReader.h"
 #include "scores/HighScoreWriter.h"
 #include "support/FreeRandom.h"
+#include "support/MemoryFiles.h"
 #include "support/RecordingSound.h"
 
 #include <gtest/gtest.h>
