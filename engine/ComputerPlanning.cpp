@@ -81,6 +81,15 @@ void GiveUp(LandPost& land) {
     land.Bombs = 0;
 }
 
+// k takes up an action that needs a target and searches one; without it, k gives up.
+bool TakeUp(Game& game, int k, Activity action, bool (*search)(Game&, int)) {
+    LandPost& land = game.TerritoryTable[k];
+    land.CurrentActivity = action;
+    if (search(game, k)) return true;
+    GiveUp(land);
+    return false;
+}
+
 // Without both bombs and launch pads a territory builds next; with them it draws.
 Activity NextAfterAction(Game& game, const LandPost& land) {
     if (land.Bombs <= 0 || land.LaunchPads <= 0) return Activity::Factory;
@@ -98,12 +107,8 @@ void PlanFactory(Game& game, int k) {
 }
 
 void PlanPropaganda(Game& game, int k) {
+    if (!TakeUp(game, k, Activity::Propaganda, SearchPropagandaTarget)) return;
     LandPost& land = game.TerritoryTable[k];
-    land.CurrentActivity = Activity::Propaganda;
-    if (!SearchPropagandaTarget(game, k)) {
-        GiveUp(land);
-        return;
-    }
     land.PlannedActivity = NextAfterAction(game, land);
     if (land.Bombs > 0 && land.LaunchPads > 0 && FavoursLaunchPads(k))
         land.PlannedActivity = Activity::LaunchPad;
@@ -118,12 +123,8 @@ void PlanLaunchPad(LandPost& land) {
 }
 
 void PlanAttack(Game& game, int k) {
+    if (!TakeUp(game, k, Activity::Attack, SearchAttackTarget)) return;
     LandPost& land = game.TerritoryTable[k];
-    land.CurrentActivity = Activity::Attack;
-    if (!SearchAttackTarget(game, k)) {
-        GiveUp(land);
-        return;
-    }
     land.Bombs -= 1;
     land.PlannedActivity = NextAfterAction(game, land);
 }

@@ -92,8 +92,7 @@ TEST_F(EngineTest, TheRuinClickedUnderAttackIsAFullStep) {
     Open(3);
     QuietComputers();
     MakeRuin(6, 4);
-    form.Anfall.Enabled = true;
-    Click(form.Anfall);
+    PressAttack();
     NoFire(6);
     random.Add(200, 77);
 

@@ -101,8 +101,7 @@ TEST_F(EndOfGame, ThePlayersWinScoresItsInhabitantsAndOpensTheNameEntry) {
     LeaveOneCity(5, 2, 40);
     LeaveOneCity(2, 3, 20);
     QuietComputers();
-    form.Anfall.Enabled = true;
-    Click(form.Anfall);
+    PressAttack();
     NoFire(2);
     random.Add(200, 0);
 

@@ -73,6 +73,11 @@ protected:
         EXPECT_TRUE(checker.AfterStep());
     }
     void Click(Button& button) { button.OnClick(); }
+    // Presses Attack as if a launch pad had armed it.
+    void PressAttack() {
+        form.Anfall.Enabled = true;
+        Click(form.Anfall);
+    }
 
     InvariantChecker checker{game};
 };

@@ -94,8 +94,7 @@ TEST_F(StepDraws, EveryPhaseDrawsInItsOrderInAStepWithAPlayer) {
     Land(4).PlannedActivity = Activity::LaunchPad;
     Land(5).PlannedActivity = Activity::Factory;
     Land(6).PlannedActivity = Activity::Attack;
-    form.Anfall.Enabled = true;
-    Click(form.Anfall);
+    PressAttack();
     ASSERT_EQ(Land(3).Bombs, 4);
 
     // Quae's propaganda search: r, target Barec, city 1; next activity drawn, then kept.

@@ -24,8 +24,7 @@ protected:
 TEST_F(WarehouseFire, InThePlayersTerritoryCancelsItsAttackAndTheSpentBomb) {
     Open(3);
     QuietComputers();
-    form.Anfall.Enabled = true;
-    Click(form.Anfall);
+    PressAttack();
     FireAt(random, 3);
 
     ClickCity(6, 2);
