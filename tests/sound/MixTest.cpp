@@ -132,10 +132,9 @@ TEST(Mix, TheTargetsPutTheActionsAboveTheAmbience) {
 }
 
 // What the listener hears: the mixer's output of one play, both sides.
-std::vector<double> Heard(const std::vector<int>& sounds, int looping, int frames) {
+std::vector<double> Heard(SoundId sound, int frames) {
     LoopbackMix mix;
-    for (int sound : sounds) mix.Sound().PlaySoundOnce(sound);
-    if (looping >= 0) mix.Sound().PlaySoundLooping(looping);
+    mix.Sound().PlaySoundOnce(sound);
     mix.Render(frames);
     return {mix.Heard().begin(), mix.Heard().end()};
 }
@@ -175,16 +174,12 @@ void KeepAsArtefact(const std::string& name, const std::vector<double>& heard) {
     EXPECT_TRUE(out.good()) << name;
 }
 
-constexpr int Truck = 5;
-constexpr int Blackbird = 6;
-constexpr int Sparrows = 7;
-
 TEST(Mix, TheFactoryTrucksAreHeardClearlyOverBothBirdLoops) {
-    const int frames = LoopbackMix::LengthOf(Truck);
-    const double trucks = HeardLoudness(Heard({Truck}, -1, frames));
+    const int frames = LoopbackMix::LengthOf(SoundNumber(SoundId::Trucks));
+    const double trucks = HeardLoudness(Heard(SoundId::Trucks, frames));
     LoopbackMix birds;
-    birds.Sound().PlaySoundLooping(Blackbird);
-    birds.Sound().PlaySoundLooping(Sparrows);
+    birds.Sound().PlaySoundLooping(SoundId::Birds);
+    birds.Sound().PlaySoundLooping(SoundId::MoreBirds);
     birds.Render(frames);
     const double both = HeardLoudness({birds.Heard().begin(), birds.Heard().end()});
     EXPECT_GE(trucks - both, 8.0) << "trucks " << trucks << " LUFS, birds " << both << " LUFS";
@@ -197,13 +192,14 @@ TEST(Mix, TheFactoryTrucksAreHeardClearlyOverBothBirdLoops) {
 TEST(Mix, TheMixerKeepsTheRelationsOfTheMix) {
     std::vector<double> monoGains;
     for (const Recording& r : Recordings) {
-        const int frames =
-            r.Number == MusicTrack ? 30 * LoopbackMix::Rate : LoopbackMix::LengthOf(r.Number);
-        const std::vector<double> heard = Heard({r.Number}, -1, frames);
+        const int frames = r.Number == SoundNumber(SoundId::Music)
+                               ? 30 * LoopbackMix::Rate
+                               : LoopbackMix::LengthOf(r.Number);
+        const std::vector<double> heard = Heard(static_cast<SoundId>(r.Number), frames);
         KeepAsArtefact(std::string(r.Name), heard);
         const double played = HeardLoudness(heard);
         std::cout << r.Name << ": heard at " << played << " LUFS\n";
-        if (r.Number == MusicTrack) continue; // only its opening is heard here
+        if (r.Number == SoundNumber(SoundId::Music)) continue; // only its opening is heard here
         const double gain = played - loudness::Integrated(SamplesOf(r), r.Channels, r.Rate);
         if (r.Channels == 2)
             EXPECT_NEAR(gain, 0.0, 0.3) << r.Name;

@@ -80,9 +80,9 @@ TEST(Recordings, PlayInTheirOwnFormats) {
         SCOPED_TRACE(std::string(r.Name));
         const std::int64_t frames = std::min<std::int64_t>(r.Frames(), 3 * r.Rate);
         LoopbackMix mix;
-        mix.Sound().PlaySoundOnce(r.Number);
+        mix.Sound().PlaySoundOnce(static_cast<SoundId>(r.Number));
         const int length = LoopbackMix::LengthOf(r.Number);
-        mix.Render(r.Number == MusicTrack ? 3 * LoopbackMix::Rate : length + 1000);
+        mix.Render(r.Number == SoundNumber(SoundId::Music) ? 3 * LoopbackMix::Rate : length + 1000);
         const std::vector<float>& heard = mix.Heard();
         if (LoopbackMix::Rate % r.Rate != 0) {
             double before = 0, after = 0;

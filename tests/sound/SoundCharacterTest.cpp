@@ -125,8 +125,8 @@ constexpr Span Sections[] = {
 };
 
 TEST(Music, IsHeardAboveTwoHundredHertzFromItsFirstBar) {
-    const std::vector<double> music = Mono(MusicTrack);
-    const double rate = Rate(MusicTrack);
+    const std::vector<double> music = Mono(SoundNumber(SoundId::Music));
+    const double rate = Rate(SoundNumber(SoundId::Music));
     const std::vector<double> high = Filtered(music, synth::HighPass(rate, 200));
     const double theme = Db(Power(high, At(48, rate), At(80, rate)));
     for (int bar = 0; bar < 4; ++bar) {
@@ -138,8 +138,8 @@ TEST(Music, IsHeardAboveTwoHundredHertzFromItsFirstBar) {
 }
 
 TEST(Music, ItsSectionsDifferInLoudnessAndTheQuietOnesAreNotSaturated) {
-    const std::vector<double> music = Mono(MusicTrack);
-    const double rate = Rate(MusicTrack);
+    const std::vector<double> music = Mono(SoundNumber(SoundId::Music));
+    const double rate = Rate(SoundNumber(SoundId::Music));
     double loudest = loudness::Silence;
     double quietest = 0;
     for (const Span& section : Sections) {

@@ -64,9 +64,9 @@ const std::vector<float>& Reference(Alone how, int sound) {
     if (found != cache.end()) return found->second;
     LoopbackMix mix;
     if (how == Alone::Once)
-        mix.Sound().PlaySoundOnce(sound);
+        mix.Sound().PlaySoundOnce(static_cast<SoundId>(sound));
     else
-        mix.Sound().PlaySoundLooping(sound);
+        mix.Sound().PlaySoundLooping(static_cast<SoundId>(sound));
     mix.Render(3 * LoopbackMix::LengthOf(sound) + 40000);
     return cache[{how, sound}] = mix.Heard();
 }
@@ -83,13 +83,13 @@ TEST_P(SoundOperations, AreHeardAsTheReferencesPredict) {
     for (const Step& step : c.steps) {
         switch (step.op) {
         case Op::Once:
-            mix.Sound().PlaySoundOnce(step.sound);
+            mix.Sound().PlaySoundOnce(static_cast<SoundId>(step.sound));
             break;
         case Op::Loop:
-            mix.Sound().PlaySoundLooping(step.sound);
+            mix.Sound().PlaySoundLooping(static_cast<SoundId>(step.sound));
             break;
         case Op::Stop:
-            mix.Sound().StopSound(step.sound);
+            mix.Sound().StopSound(static_cast<SoundId>(step.sound));
             break;
         case Op::Wait:
             mix.Render(step.sound);
