@@ -9,6 +9,8 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dravmoor"));
+    // Links the window to its desktop entry, so that a Wayland compositor shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Dravmoor"));
     ApplyClassicLook();
 
     ClockRandom random;
