@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     OpenAlSound sound;
     Game game(random, sound);
     MainWindow window(game);
-    window.show();
+    // Maximised from the start: a Wayland compositor may never activate a window that has no
+    // keyboard focus to give it, and activation is when the window maximises itself.
+    window.showMaximized();
     return application.exec();
 }

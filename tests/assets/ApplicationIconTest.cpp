@@ -40,8 +40,8 @@ TEST(ApplicationIcon, LargerSizesAreDrawnNotScaledUp) {
     const QImage small = PaintApplicationIcon(32);
     for (int pixels : {64, 128, 256}) {
         const QImage large = PaintApplicationIcon(pixels);
-        const QImage scaledUp = small.scaled(pixels, pixels, Qt::IgnoreAspectRatio,
-                                             Qt::FastTransformation);
+        const QImage scaledUp =
+            small.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         // Smooth edges bring in-between colours that a blown-up small icon lacks...
         EXPECT_GT(ColourCount(large), 2 * ColourCount(scaledUp)) << pixels << " px";
         // ...and the outlines follow the shapes, not the small icon's pixel steps.
