@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
 
     ClockRandom random;
     OpenAlSound sound;
-    Game game(random, sound);
+    Game game(random, sound, RealFiles());
     MainWindow window(game);
     // Maximised from the start: a Wayland compositor may never activate a window that has no
     // keyboard focus to give it, and activation is when the window maximises itself.
