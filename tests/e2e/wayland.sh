@@ -4,7 +4,8 @@
 # screenshooter shows the frameless window covering the whole output: the compositor's own
 # background colour is nowhere left. A headless compositor has no input devices, so "New Game"
 # is pressed through the accessibility bus; the territory buttons then show, both to the
-# accessibility tree and on the next screenshot.
+# accessibility tree and on the next screenshot. The client's protocol log shows the window
+# naming its desktop entry as its application id.
 # Usage: wayland.sh <game binary>
 if [[ -z "${DRAVMOOR_SESSION_BUS:-}" ]]; then
     DRAVMOOR_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
@@ -34,7 +35,7 @@ e2e_wait_for 20 test -S "$XDG_RUNTIME_DIR/$socket" || e2e_fail "weston did not s
 unset DISPLAY
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 mkdir -p "$E2E_TMP/work" "$E2E_TMP/shots"
-(cd "$E2E_TMP/work" && exec "$binary") >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
+(cd "$E2E_TMP/work" && WAYLAND_DEBUG=client exec "$binary") >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
 E2E_GAME_PID=$!
 E2E_PIDS+=($E2E_GAME_PID)
 
@@ -84,4 +85,6 @@ after=$(e2e_pixel wayland-territory-choice $((124 + 384 + 40)) $((212 + 66 + 26)
 /usr/bin/python3 "$here/press-button.py" Dravmoor press "Quit" || e2e_fail "could not press Quit"
 e2e_wait_for 10 bash -c "! kill -0 $E2E_GAME_PID" || e2e_fail "Quit did not end the program"
 grep -qi "platform plugin" "$E2E_TMP/game.err" && e2e_fail "Qt: $(cat "$E2E_TMP/game.err")"
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org\.example\.Dravmoor")' "$E2E_TMP/game.err" ||
+    e2e_fail "the window does not name its desktop entry org.example.Dravmoor"
 echo "on Wayland: maximised, New Game shows the territory choice, Quit ends the program"
