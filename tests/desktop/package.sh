@@ -53,7 +53,7 @@ done
 
 dpkg-deb -c "$deb" | grep -q ' ./usr/share/man/man6/dravmoor.6.gz$' || e2e_fail "no manual page dravmoor(6)"
 
-lintian --info --pedantic --fail-on error "$deb" >"$ARTIFACTS/lintian.txt" 2>&1 ||
+lintian --display-info --pedantic --fail-on error "$deb" >"$ARTIFACTS/lintian.txt" 2>&1 ||
     e2e_fail "lintian reports errors: $(cat "$ARTIFACTS/lintian.txt")"
 echo "lintian: $(grep -c '^W:' "$ARTIFACTS/lintian.txt") warnings, no errors"
 grep -E '^[WIP]:' "$ARTIFACTS/lintian.txt" || true
