@@ -33,6 +33,8 @@ E2E_PIDS+=($!)
 e2e_wait_for 20 test -S "$XDG_RUNTIME_DIR/$socket" || e2e_fail "weston did not start: $(cat "$E2E_TMP/weston.log")"
 
 unset DISPLAY
+# Points on the screenshots are given as lib.sh takes them: as on 1024 x 768 at zoom 1.
+e2e_choose_zoom 1024 768
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 mkdir -p "$E2E_TMP/work" "$E2E_TMP/shots"
 (cd "$E2E_TMP/work" && WAYLAND_DEBUG=client exec "$binary") >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
@@ -51,7 +53,7 @@ background_left() {
         -fill white -opaque "$compositor_background" -format '%[fx:round(mean*w*h)]' info:
 }
 # The title screen fills the output: no background left, black around the panels, and the
-# command panel where the sizing rule puts it for 1024 x 768, at (124, 86).
+# command panel where the sizing rule and the zoom put it.
 title_screen_covers_output() {
     e2e_game_running && wayland_screenshot wayland-title-screen &&
         [[ "$(background_left wayland-title-screen)" == 0 &&

@@ -1,7 +1,8 @@
 # Wins a game as Mordi in the real window, fast. The help page's hidden shortcut leaves every
 # enemy city with a thousand inhabitants and Mordi's with three hundred thousand; Mordi then
 # bombs the cities of one living enemy after the other, and takes the shortcut again whenever
-# its strength gauge runs low. Positions are for a 1024 x 768 screen (map panel at (124, 212)).
+# its strength gauge runs low. Positions are as on a 1024 x 768 screen at zoom 1 (map panel at
+# (124, 212)), as lib.sh's clicks and pixels take them.
 # Source after lib.sh, with the game's window up; e2e_win_as_mordi returns 1 when no win came
 # within the rounds allowed.
 
@@ -16,8 +17,10 @@ e2e_map_click() { e2e_click $((124 + $1)) $((212 + $2)); }
 
 # The high-score panel has opened over the middle of the map.
 e2e_won() {
+    local x y
+    read -r x y < <(e2e_point 380 252)
     import -window root "$E2E_TMP/won.png"
-    [[ "$(convert "$E2E_TMP/won.png" -format '%[hex:p{380,252}]' info:)" == D4D0C8* ]]
+    [[ "$(convert "$E2E_TMP/won.png" -format "%[hex:p{$x,$y}]" info:)" == D4D0C8* ]]
 }
 
 e2e_take_shortcut() {
