@@ -8,7 +8,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 PanelView::PanelView(Panel& panel, HandlerDispatch dispatch, PictureStore& pictures,
@@ -54,24 +57,42 @@ void PanelView::SetZoom(const WindowZoom& zoom) {
 }
 
 namespace {
-// Where lines run on a picture at the layout position `origin`, on the screen: short pieces
-// along each line, so that a long slanting line repaints a band along it and not the whole
-// box around it.
-QRegion StrokeDamage(const std::vector<Stroke>& strokes, QPoint origin, const WindowZoom& zoom) {
+// Where lines drawn through `transform` run on the screen: short pieces along each line, so
+// that a long slanting line repaints a band along it and not the whole box around it. Each
+// piece follows the line exactly and reaches a whole bitmap pixel past it on every side,
+// more than its pen and square ends cover, plus a screen pixel for the rasterizer's rounding.
+QRegion StrokeDamage(const std::vector<Stroke>& strokes, const QTransform& transform) {
     constexpr int PieceLength = 16;
     QRegion damage;
     for (const Stroke& s : strokes) {
-        const int dx = s.x2 - s.x1;
-        const int dy = s.y2 - s.y1;
-        const int pieces = std::max(1, std::max(std::abs(dx), std::abs(dy)) / PieceLength);
+        const QPointF from(s.x1 + 0.5, s.y1 + 0.5);
+        const QPointF along(s.x2 - s.x1, s.y2 - s.y1);
+        const int pieces =
+            std::max(1, std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1)) / PieceLength);
         for (int i = 0; i < pieces; ++i) {
-            const QPoint from(s.x1 + dx * i / pieces, s.y1 + dy * i / pieces);
-            const QPoint to(s.x1 + dx * (i + 1) / pieces, s.y1 + dy * (i + 1) / pieces);
-            damage |=
-                zoom.Rect(QRect(from, to).normalized().adjusted(-1, -1, 1, 1).translated(origin));
+            const QRectF piece(from + along * (double(i) / pieces),
+                               from + along * (double(i + 1) / pieces));
+            damage |= transform.mapRect(piece.normalized().adjusted(-1, -1, 1, 1))
+                          .toAlignedRect()
+                          .adjusted(-1, -1, 1, 1);
         }
     }
     return damage;
+}
+// A line one bitmap pixel wide through the middle of its pixels, its ends covering the end
+// pixels: zoomed, it stays as thick as the pixels it crosses, and lines drawn side by side
+// stay closed. It is filled as this outline rather than stroked with a pen, because the
+// painter shortens a stroked line to the clip first, which moves the pixels along its edges:
+// a repaint of a small spot would then not match the line drawn whole.
+QPolygonF StrokeOutline(const Stroke& s) {
+    const QPointF from(s.x1 + 0.5, s.y1 + 0.5);
+    const QPointF to(s.x2 + 0.5, s.y2 + 0.5);
+    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+    // Half a pixel along the line and across it; a line of one point is that pixel.
+    const QPointF along = length > 0 ? (to - from) * (0.5 / length) : QPointF(0.5, 0);
+    const QPointF across(-along.y(), along.x());
+    return QPolygonF(
+        {from - along - across, to + along - across, to + along + across, from - along + across});
 }
 // Calls `paint` on bands of the rectangle low enough that the painter copies and fills each
 // on the calling thread: beyond about a hundred lines at once under a clip of several
@@ -94,10 +115,12 @@ void PanelView::SyncPainted() {
         if (now == before) continue;
         const QRect bounds = Bounds(control);
         if (now.body == before.body) {
-            // Lines drawn on, or wiped off, the map: repaint just where they run.
-            const QPoint origin(control.Left, control.Top);
-            update(StrokeDamage(before.strokes, origin, zoom_) |
-                   StrokeDamage(now.strokes, origin, zoom_));
+            // Lines drawn on, or wiped off, the map (only pictures carry lines): repaint just
+            // where they run.
+            const QTransform transform = StrokeTransform(static_cast<const Picture&>(control));
+            update(
+                (StrokeDamage(before.strokes, transform) | StrokeDamage(now.strokes, transform)) &
+                bounds);
         } else {
             // What was shown and what is to be shown, each on its own: a marker that jumps
             // from out of sight onto a city repaints two small places, not the box of both.
@@ -158,6 +181,18 @@ void PanelView::PaintBevels(QPainter& painter) {
     bevel(r, panel_.BevelInner);
 }
 
+QTransform PanelView::StrokeTransform(const Picture& picture) const {
+    const QRect bounds =
+        zoom_.Rect(QRect(picture.Left, picture.Top, picture.Width, picture.Height));
+    const PictureInfo& info = Info(picture.Bitmap);
+    double scaleX = zoom_.Factor(), scaleY = zoom_.Factor();
+    if (picture.Stretch && info.width > 0 && info.height > 0) {
+        scaleX *= double(picture.Width) / info.width;
+        scaleY *= double(picture.Height) / info.height;
+    }
+    return QTransform::fromTranslate(bounds.left(), bounds.top()).scale(scaleX, scaleY);
+}
+
 void PanelView::PaintPicture(QPainter& painter, const Picture& picture, const QRegion& area) {
     if (picture.Bitmap == PictureId::None) return;
     const QRect layout(picture.Left, picture.Top, picture.Width, picture.Height);
@@ -191,20 +226,12 @@ void PanelView::PaintPicture(QPainter& painter, const Picture& picture, const QR
     if (!picture.Strokes.empty()) {
         painter.save();
         painter.setClipRect(bounds, Qt::IntersectClip);
-        painter.translate(bounds.topLeft());
-        double scaleX = zoom_.Factor(), scaleY = zoom_.Factor();
-        if (picture.Stretch && info.width > 0 && info.height > 0) {
-            scaleX *= double(picture.Width) / info.width;
-            scaleY *= double(picture.Height) / info.height;
-        }
-        painter.scale(scaleX, scaleY);
+        painter.setTransform(StrokeTransform(picture), true);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        // A line one bitmap pixel wide through the middle of its pixels, its ends covering
-        // the end pixels: zoomed, it stays as thick as the pixels it crosses, and lines drawn
-        // side by side stay closed.
+        painter.setPen(Qt::NoPen);
         for (const Stroke& s : picture.Strokes) {
-            painter.setPen(QPen(ToQColor(s.colour), 1, Qt::SolidLine, Qt::SquareCap));
-            painter.drawLine(QPointF(s.x1 + 0.5, s.y1 + 0.5), QPointF(s.x2 + 0.5, s.y2 + 0.5));
+            painter.setBrush(ToQColor(s.colour));
+            painter.drawPolygon(StrokeOutline(s));
         }
         painter.restore();
     }

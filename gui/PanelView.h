@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QRect>
 #include <QRegion>
+#include <QTransform>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -51,6 +52,8 @@ private:
         ControlLook next;
         QRect bounds;
     };
+    // How the lines drawn on a picture's bitmap map onto the view.
+    QTransform StrokeTransform(const Picture& picture) const;
     void PaintPicture(QPainter& painter, const Picture& picture, const QRegion& area);
     void PaintLabel(QPainter& painter, const Label& label);
     void PaintGauge(QPainter& painter, const Gauge& gauge);
