@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,7 @@ void PanelView::SetZoom(const WindowZoom& zoom) {
     if (zoom == zoom_) return;
     zoom_ = zoom;
     textSizes_.clear();
+    laidOut_.clear();
     for (Painted& painted : shown_) painted = Painted{};
     update();
 }
@@ -145,8 +147,18 @@ void PanelView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
     const QRegion& area = event->region();
+    // The panel's colour shows only where no opaque picture lies over it: most of a step's
+    // repaint lies on the map, whose picture covers it wholly.
+    QRegion uncovered = area;
+    for (const Control* control : painted_)
+        VisitControl(
+            *control,
+            [&](const Picture& picture) {
+                if (Covers(picture)) uncovered -= Bounds(picture);
+            },
+            [](const Control&) {});
     const QColor background = ToQColor(panel_.Color);
-    for (const QRect& part : area)
+    for (const QRect& part : uncovered)
         InBands(part, [&](const QRect& band) { painter.fillRect(band, background); });
     PaintBevels(painter);
     for (std::size_t i = 0; i < painted_.size(); ++i) {
@@ -179,6 +191,13 @@ void PanelView::PaintBevels(QPainter& painter) {
         r.adjust(width, width, -width, -width);
     }
     bevel(r, panel_.BevelInner);
+}
+
+bool PanelView::Covers(const Picture& picture) {
+    if (!picture.Visible || !picture.Stretch || picture.Transparent ||
+        picture.Bitmap == PictureId::None || pictures_.Get(picture.Bitmap, false).isNull())
+        return false;
+    return !pictures_.Sized(picture.Bitmap, false, Bounds(picture).size()).hasAlphaChannel();
 }
 
 QTransform PanelView::StrokeTransform(const Picture& picture) const {
@@ -237,12 +256,35 @@ void PanelView::PaintPicture(QPainter& painter, const Picture& picture, const QR
     }
 }
 
+const QTextLayout& PanelView::LaidOut(const Label& label) const {
+    // Laying text out is costly, and an outlined label draws its text nine times: each
+    // label's text is laid out once for as long as its text and font stay.
+    LaidOutText& laid = laidOut_[&label];
+    if (!laid.layout || laid.text != label.Text || !(laid.font == label.font)) {
+        laid.text = label.Text;
+        laid.font = label.font;
+        laid.layout = std::make_unique<QTextLayout>(
+            QString::fromStdString(label.Text), QFont(ToQFont(label.font, zoom_.Factor()), this));
+        laid.layout->setCacheEnabled(true);
+        laid.layout->beginLayout();
+        QTextLine line = laid.layout->createLine();
+        if (line.isValid()) {
+            line.setLineWidth(0x01000000);
+            line.setPosition(QPointF(0, 0));
+        }
+        laid.layout->endLayout();
+    }
+    return *laid.layout;
+}
+
 void PanelView::PaintLabel(QPainter& painter, const Label& label) {
     const QRect bounds = Bounds(label);
     if (!label.Transparent) painter.fillRect(bounds, ToQColor(panel_.Color));
-    painter.setFont(ToQFont(label.font, zoom_.Factor()));
-    const int align = (label.Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-    const QString text = QString::fromStdString(label.Text);
+    const QTextLayout& layout = LaidOut(label);
+    if (layout.lineCount() == 0) return;
+    const qreal advance = layout.lineAt(0).horizontalAdvance();
+    const QPointF at(bounds.left() + (label.Centred ? (bounds.width() - advance) / 2 : 0),
+                     bounds.top());
     if (label.Transparent && label.font.colour == Colour::White) {
         // White text laid straight on a picture gets a dark outline, as the island names
         // have, so that it reads on every island's colour.
@@ -250,11 +292,10 @@ void PanelView::PaintLabel(QPainter& painter, const Label& label) {
         const int width = zoom_.LineWidth();
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
-                if (dx || dy)
-                    painter.drawText(bounds.translated(dx * width, dy * width), align, text);
+                if (dx || dy) layout.draw(&painter, at + QPointF(dx * width, dy * width));
     }
     painter.setPen(ToQColor(label.font.colour));
-    painter.drawText(bounds, align, text);
+    layout.draw(&painter, at);
 }
 
 void PanelView::PaintGauge(QPainter& painter, const Gauge& gauge) {

@@ -7,9 +7,11 @@
 #include <QFont>
 #include <QRect>
 #include <QRegion>
+#include <QTextLayout>
 #include <QTransform>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +54,8 @@ private:
         ControlLook next;
         QRect bounds;
     };
+    // Whether the picture paints every pixel of its bounds with an opaque one.
+    bool Covers(const Picture& picture);
     // How the lines drawn on a picture's bitmap map onto the view.
     QTransform StrokeTransform(const Picture& picture) const;
     void PaintPicture(QPainter& painter, const Picture& picture, const QRegion& area);
@@ -66,8 +70,17 @@ private:
         int width = 0;
         int height = 0;
     };
+    // A label's text laid out in its zoomed font, as last drawn.
+    struct LaidOutText {
+        std::string text;
+        Font font;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    const QTextLayout& LaidOut(const Label& label) const;
+
     WindowZoom zoom_;
     mutable std::unordered_map<const Control*, TextSize> textSizes_;
+    mutable std::unordered_map<const Control*, LaidOutText> laidOut_;
 
     Panel& panel_;
     HandlerDispatch dispatch_;
