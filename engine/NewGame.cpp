@@ -1,11 +1,9 @@
 #include "engine/Game.h"
+#include "presentation/PlaceNames.h"
 
 #include <array>
 
 namespace {
-
-constexpr const char* TerritoryNames[TerritoryCount + 1] = {"",     "Quae",  "Zaey", "Mordi",
-                                                            "Xaib", "Barec", "Cyog"};
 
 // Starting inhabitants of each city, in thousands; every territory totals 3250.
 constexpr int StartingInhabitants[TerritoryCount + 1][CityCount + 1] = {
@@ -87,7 +85,7 @@ void Game::NewGame() {
         land.ActivityMarker2 = &(f.*MarkersOf[k].activity2);
         land.PeopleMarker = &(f.*MarkersOf[k].people);
         land.FireMarker = &(f.*MarkersOf[k].fire);
-        land.Name = TerritoryNames[k];
+        land.Name = TerritoryName(k);
     }
     for (int k = 1; k <= TerritoryCount; ++k) {
         TerritoryTable[k].ActivityMarker->Clear();

@@ -1,8 +1,12 @@
 #include "gui/MainWindow.h"
 
 #include "gui/Appearance.h"
+#include "gui/PanelKeyboard.h"
 #include "gui/PanelView.h"
+#include "presentation/CitySelection.h"
 #include "scores/Windows1252.h"
+#include "window/FocusReturn.h"
+#include "window/KeyboardOrder.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,6 +55,9 @@ MainWindow::MainWindow(Game& game) : QWidget(nullptr), game_(game) {
     controls_[root] = &form.MainForm;
     Build(form.MainForm, root);
     ApplyTabOrder();
+    selection_ = std::make_unique<CitySelection>(game);
+    focusReturn_ = std::make_unique<FocusReturn>(form);
+    keyboard_ = new PanelKeyboard(*this, game, *selection_);
 
     for (Timer* timer : form.Timers) {
         auto* qtimer = new QTimer(this);
@@ -171,32 +178,26 @@ Control* MainWindow::ControlOf(QWidget* widget) const {
 }
 
 void MainWindow::ApplyTabOrder() {
-    // Depth first through the panels, each parent's focusable children by their tab numbers.
+    // A panel's view comes before its children: the map and the help page are stops of
+    // their own while they take keys.
     std::vector<QWidget*> order;
-    std::function<void(const Panel&)> walk = [&](const Panel& panel) {
-        std::vector<Control*> children;
-        for (Control* c : panel.Children)
-            if (c->Windowed() && c->TabOrder >= 0) children.push_back(c);
-        std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
-            return a->TabOrder < b->TabOrder;
-        });
-        for (Control* c : children) {
-            if (c->Kind == ControlKind::Panel)
-                walk(static_cast<const Panel&>(*c));
-            else if (c->Kind == ControlKind::RadioGroup) {
-                for (auto* item : WidgetFor(*c)->findChildren<QRadioButton*>())
-                    order.push_back(item);
-            } else if (c->Kind != ControlKind::ListBox)
-                order.push_back(WidgetFor(*c));
+    for (Control* control : KeyboardOrder(game_.form)) {
+        QWidget* widget = WidgetFor(*control);
+        if (!widget) continue;
+        if (control->Kind == ControlKind::RadioGroup) {
+            for (auto* item : widget->findChildren<QRadioButton*>()) order.push_back(item);
+        } else {
+            order.push_back(widget);
         }
-    };
-    walk(game_.form.MainForm);
+    }
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void MainWindow::Dispatch(const std::function<void()>& handler) {
     if (closing_) return;
     handler();
+    selection_->AfterEvent();
+    focusReturn_->AfterEvent();
     Sync();
 }
 
@@ -211,6 +212,7 @@ void MainWindow::Sync() {
         shown.Record(*shown.control);
     }
     for (PanelView* view : views_) view->SyncPainted();
+    keyboard_->Sync();
     SyncTimers();
     SyncFocus();
     syncing_ = false;
@@ -307,6 +309,10 @@ void MainWindow::SyncWidget(Control& control, QWidget* widget, bool fontChanged)
         const auto items = widget->findChildren<QRadioButton*>();
         for (int i = 0; i < items.size(); ++i) {
             const bool checked = i == group.ItemIndex;
+            // Tab reaches the group on its chosen item; the arrow keys move within it.
+            const bool tabStop = checked || (group.ItemIndex < 0 && i == 0);
+            const Qt::FocusPolicy policy = tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+            if (items[i]->focusPolicy() != policy) items[i]->setFocusPolicy(policy);
             if (items[i]->isChecked() != checked) {
                 items[i]->setAutoExclusive(false);
                 items[i]->setChecked(checked);
@@ -333,11 +339,23 @@ void MainWindow::SyncTimers() {
     }
 }
 
+QWidget* MainWindow::FocusWidgetFor(const Control& control) const {
+    QWidget* widget = WidgetFor(control);
+    if (!widget || control.Kind != ControlKind::RadioGroup) return widget;
+    // A radio group takes the focus on its chosen item.
+    const auto items = widget->findChildren<QRadioButton*>();
+    const int index = static_cast<const RadioGroup&>(control).ItemIndex;
+    if (index >= 0 && index < items.size()) return items[index];
+    return items.isEmpty() ? widget : items.front();
+}
+
 void MainWindow::SyncFocus() {
     Control* wanted = game_.form.Focused;
-    if (wanted == shownFocus_) return;
+    QWidget* widget = wanted ? FocusWidgetFor(*wanted) : nullptr;
+    // Hiding or disabling the focused widget makes Qt move the focus on by itself; the
+    // form's focus wins.
+    if (wanted == shownFocus_ && (!widget || ControlOf(focusWidget()) == wanted)) return;
     shownFocus_ = wanted;
-    QWidget* widget = wanted ? WidgetFor(*wanted) : nullptr;
     if (!widget) return;
     widget->setFocus(Qt::OtherFocusReason);
     // A name box takes the focus with its whole text selected.
@@ -347,7 +365,9 @@ void MainWindow::SyncFocus() {
 void MainWindow::FocusChanged(QWidget* now) {
     if (closing_ || syncing_ || !now || now->window() != this) return;
     Control* control = ControlOf(now);
-    if (!control || control == &game_.form.MainForm || control->Kind == ControlKind::Panel) return;
+    if (!control || control == &game_.form.MainForm) return;
+    // A panel counts only while its own view holds the focus (the map, the help page).
+    if (control->Kind == ControlKind::Panel && WidgetFor(*control) != now) return;
     if (game_.form.Focused == control) return;
     shownFocus_ = control;
     Dispatch([this, control] { game_.form.SetFocus(*control); });

@@ -9,6 +9,9 @@
 #include <memory>
 #include <vector>
 
+class CitySelection;
+class FocusReturn;
+class PanelKeyboard;
 class PanelView;
 class QTimer;
 
@@ -27,6 +30,8 @@ public:
     // Runs a handler of the game, then shows its effects.
     void Dispatch(const std::function<void()>& handler);
     PictureStore& Pictures() { return *pictures_; }
+    Game& game() const { return game_; }
+    CitySelection& Selection() const { return *selection_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -44,6 +49,7 @@ private:
     void ApplyTabOrder();
     void FocusChanged(QWidget* now);
     Control* ControlOf(QWidget* widget) const;
+    QWidget* FocusWidgetFor(const Control& control) const;
 
     Game& game_;
     std::unique_ptr<PictureStore> pictures_;
@@ -65,6 +71,9 @@ private:
     };
     std::vector<Shown> shown_;
     std::vector<PanelView*> views_;
+    std::unique_ptr<CitySelection> selection_;
+    std::unique_ptr<FocusReturn> focusReturn_;
+    PanelKeyboard* keyboard_ = nullptr;
     std::vector<std::pair<Timer*, QTimer*>> timers_;
     std::vector<unsigned> timerStarts_;
     Control* shownFocus_ = nullptr;
