@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/Form.h"
+#include "form/Form.h"
 
 #include <map>
 
