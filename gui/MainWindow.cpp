@@ -1,5 +1,6 @@
 #include "gui/MainWindow.h"
 
+#include "gui/Accessibility.h"
 #include "gui/Appearance.h"
 #include "gui/PanelKeyboard.h"
 #include "gui/PanelView.h"
@@ -48,6 +49,9 @@ MainWindow::MainWindow(Game& game) : QWidget(nullptr), game_(game) {
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
     pictures_ = std::make_unique<PictureStore>(devicePixelRatioF());
+    selection_ = std::make_unique<CitySelection>(game);
+    // Before any panel exists, so that assistive technology finds the panels' own interfaces.
+    accessibility_ = new Accessibility(*this, game, *selection_);
 
     auto* root = new PanelView(form.MainForm, *this, this);
     views_.push_back(root);
@@ -55,7 +59,7 @@ MainWindow::MainWindow(Game& game) : QWidget(nullptr), game_(game) {
     controls_[root] = &form.MainForm;
     Build(form.MainForm, root);
     ApplyTabOrder();
-    selection_ = std::make_unique<CitySelection>(game);
+    accessibility_->NameWidgets();
     focusReturn_ = std::make_unique<FocusReturn>(form);
     keyboard_ = new PanelKeyboard(*this, game, *selection_);
 
@@ -215,6 +219,7 @@ void MainWindow::Sync() {
     keyboard_->Sync();
     SyncTimers();
     SyncFocus();
+    accessibility_->Sync();
     syncing_ = false;
 
     if (form.Maximized && !(windowState() & Qt::WindowMaximized)) showMaximized();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class Accessibility;
 class CitySelection;
 class FocusReturn;
 class PanelKeyboard;
@@ -32,6 +33,7 @@ public:
     PictureStore& Pictures() { return *pictures_; }
     Game& game() const { return game_; }
     CitySelection& Selection() const { return *selection_; }
+    Accessibility& Accessible() const { return *accessibility_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<CitySelection> selection_;
     std::unique_ptr<FocusReturn> focusReturn_;
     PanelKeyboard* keyboard_ = nullptr;
+    Accessibility* accessibility_ = nullptr;
     std::vector<std::pair<Timer*, QTimer*>> timers_;
     std::vector<unsigned> timerStarts_;
     Control* shownFocus_ = nullptr;

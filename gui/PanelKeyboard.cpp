@@ -1,5 +1,6 @@
 #include "gui/PanelKeyboard.h"
 
+#include "gui/Accessibility.h"
 #include "gui/LayoutGeometry.h"
 #include "gui/MainWindow.h"
 #include "gui/PanelView.h"
@@ -48,6 +49,7 @@ PanelKeyboard::PanelKeyboard(MainWindow& window, Game& game, CitySelection& sele
       map_(static_cast<PanelView*>(window.WidgetFor(game.form.PanelKarta))),
       help_(static_cast<PanelView*>(window.WidgetFor(game.form.PanelHjalp))),
       frame_(new FocusFrame(help_)) {
+    Accessibility::MarkAsDecoration(*frame_);
     map_->setFocusPolicy(Qt::NoFocus);
     help_->setFocusPolicy(Qt::NoFocus);
     map_->installEventFilter(this);
