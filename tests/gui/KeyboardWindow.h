@@ -1,30 +1,21 @@
 #pragma once
 
-#include "gui/MainWindow.h"
 #include "scores/MemoryFiles.h"
 #include "support/FreeRandom.h"
 #include "support/RecordingSound.h"
+#include "support/ShownWindow.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 // The real window on the offscreen platform, played from the keyboard; its high scores
 // live in memory.
-class KeyboardWindow : public ::testing::Test {
-protected:
-    KeyboardWindow() {
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
+struct KeyboardSession {
     // A key pressed and released where the keyboard focus is.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : &window, key, modifiers);
+        QTest::keyClick(target ? target : static_cast<QWidget*>(&window), key, modifiers);
     }
     void Click(const Button& button) {
         QTest::mouseClick(window.WidgetFor(button), Qt::LeftButton);
@@ -47,5 +38,7 @@ protected:
     MemoryFiles files;
     Game game{random, sound, files};
     Form& form = game.form;
-    MainWindow window{game};
+    ShownWindow window{game};
 };
+
+class KeyboardWindow : public ::testing::Test, protected KeyboardSession {};
