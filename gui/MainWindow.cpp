@@ -355,9 +355,14 @@ void MainWindow::ShowMessages() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A key counts as released in a name box only when it was pressed there: the Enter that
+    // plays the winning step from the keyboard is let go in the name box the win opens.
+    if (event->type() == QEvent::KeyPress && nameBoxes_.count(watched))
+        keysDown_.insert(static_cast<QKeyEvent*>(event)->key());
+    if (event->type() == QEvent::FocusOut && nameBoxes_.count(watched)) keysDown_.clear();
     if (event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) {
+        if (!key->isAutoRepeat() && keysDown_.erase(key->key())) {
             const auto found = nameBoxes_.find(watched);
             if (found != nameBoxes_.end()) {
                 EditBox& box = *found->second;

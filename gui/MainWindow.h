@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class Accessibility;
@@ -63,6 +64,8 @@ private:
     std::map<const QWidget*, Control*> controls_;
     // The edit boxes, whose key releases the window watches.
     std::map<const QObject*, EditBox*> nameBoxes_;
+    // The keys pressed in a name box and not yet released.
+    std::set<int> keysDown_;
     // What a windowed control looked like when its widget was last brought up to date;
     // `next` is where its look is described anew, kept to reuse its storage.
     struct Shown {

@@ -77,8 +77,14 @@ void WinWithTheNextStep(KeyboardSession& s) {
         for (int c = 1; c <= CityCount && k != 3; ++c)
             s.game.TerritoryTable[k].Cities[c].Inhabitants = 0;
     ASSERT_EQ(s.form.Focused, &s.form.Bygg);
-    s.Key(Qt::Key_Return);
+    // Enter goes down on "Factory" and comes up in the name box the win opens; that
+    // release is no Enter typed in the box.
+    QTest::keyPress(s.FocusWidget(), Qt::Key_Return);
     ASSERT_TRUE(s.form.PanelHigh.Visible) << "the win opens the name entry";
+    ASSERT_EQ(s.FocusWidget(), s.Widget(s.form.HighText));
+    QTest::keyRelease(s.FocusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(s.form.Save.Visible) << "the entry is still open";
+    ASSERT_EQ(s.form.HighText.Text, "Name?");
     ASSERT_EQ(s.FocusWidget(), s.Widget(s.form.HighText));
 }
 
