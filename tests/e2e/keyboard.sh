@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays a whole game in a real X server with the keyboard alone, from the first key press to
-# the saved high score: New Game, a territory, the help page's ruin line (which leaves every
-# enemy city one thousand inhabitants), then Propaganda on cities chosen with the arrow
-# keys until the name entry opens; the name is typed and saved with Enter.
+# the saved high score: New Game, a territory, then rounds of Propaganda on a city chosen with
+# Tab and Factory, with the help page's ruin line now and then, until the name entry opens;
+# the name is typed and saved with Enter.
 source "$(dirname "$0")/lib.sh"
 binary=$1
 
@@ -33,33 +33,42 @@ sleep 0.3
 key Return
 key shift+Tab Return
 e2e_screenshot keyboard-territory-chosen
-# "Factory" has the focus. Three back is the help button; on the page, one back from
-# "Close" is the ruin line, whose double click is two quick presses.
-key shift+Tab shift+Tab shift+Tab Return
-key shift+Tab
-e2e_screenshot keyboard-help-page
-xdotool key --delay 60 Return Return
-sleep 0.3
-key Tab Return
-# The focus is back on the help button: Demo, Quit, Factory, then Propaganda.
-key Tab Tab Tab Tab
+# The ruin line of the help page leaves every enemy city one thousand inhabitants and the
+# player's cities three hundred thousand each; used every ten rounds it keeps the game short
+# and the player strong. From Propaganda, four back is the help button; on the page, one back
+# from "Close" is the ruin line, whose double click is two quick presses. Closing the page
+# gives the focus back to the help button, four before Propaganda.
+ruin_line() {
+    key shift+Tab shift+Tab shift+Tab shift+Tab Return
+    key shift+Tab
+    ((rounds == 0)) && e2e_screenshot keyboard-help-page
+    xdotool key --delay 60 Return Return
+    sleep 0.2
+    key Tab Return
+    key Tab Tab Tab Tab
+}
 
-steps=0
+# Each round: Propaganda on one of the first five cities that can be chosen (the first living
+# enemy's: Tab goes in territory and city order, and a living territory keeps all five
+# choosable), then Factory, so that no action is repeated and draws the others' fire.
+key Tab
+rounds=0
 until list_shown; do
-    ((steps < 80)) || e2e_fail "no name entry after $steps steps"
+    ((rounds < 120)) || e2e_fail "no name entry after $rounds rounds"
     e2e_game_running || e2e_fail "the game ended: $(tail -5 "$E2E_TMP/game.err")"
-    # Propaganda hands the focus to the map; the first arrow selects the first city that
-    # can be chosen, the others spread the choice over the map.
+    ((rounds % 10 == 0)) && ruin_line
     key Return
-    moves=(Right)
-    for ((i = 0; i < steps % 6; i++)); do moves+=(Right); done
-    for ((i = 0; i < steps / 6 % 4; i++)); do moves+=(Down); done
-    key "${moves[@]}"
-    ((steps == 0)) && e2e_screenshot keyboard-city-selected
+    tabs=()
+    for ((i = 0; i <= rounds % 5; i++)); do tabs+=(Tab); done
+    key "${tabs[@]}"
+    ((rounds == 0)) && e2e_screenshot keyboard-city-selected
     key Return
-    steps=$((steps + 1))
+    list_shown && break
+    # The focus is back on Propaganda; Factory is the control before it.
+    key shift+Tab Return Tab
+    rounds=$((rounds + 1))
 done
-echo "the name entry opened after $steps steps"
+echo "the name entry opened after $rounds rounds"
 e2e_screenshot keyboard-name-entry
 
 # The name box has the focus with "Name?" selected: typing replaces it.
