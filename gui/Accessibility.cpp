@@ -72,7 +72,7 @@ AccessiblePainted* Accessibility::InterfaceOf(const Control& control) const {
 
 const Control* Accessibility::SelectedCity() const {
     const std::optional<CityRef> city = selection_.Selected();
-    return city ? &game_.CityImage(city->territory, city->city) : nullptr;
+    return city ? &CityPicture(game_, city->territory, city->city) : nullptr;
 }
 
 void Accessibility::Announce(QAccessibleEvent& event) {

@@ -1,6 +1,6 @@
 #include "gui/AccessibleNames.h"
 
-#include "presentation/PlaceNames.h"
+#include "presentation/CityNames.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -16,6 +16,8 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString TerritoryText(const Game& game, int territory);
+
 // The territory a flag picture shows, or 0.
 int FlagTerritory(PictureId bitmap) {
     const int first = static_cast<int>(PictureId::FlagQuae);
@@ -24,8 +26,8 @@ int FlagTerritory(PictureId bitmap) {
 }
 
 // What a picture shows, by its bitmap.
-QString PictureText(PictureId bitmap) {
-    if (const int k = FlagTerritory(bitmap)) return "Flag of " + Text(TerritoryName(k));
+QString PictureText(const Game& game, PictureId bitmap) {
+    if (const int k = FlagTerritory(bitmap)) return "Flag of " + TerritoryText(game, k);
     switch (bitmap) {
     case PictureId::Map:
         return "Map of the six territories";
@@ -82,19 +84,29 @@ QString PictureText(PictureId bitmap) {
     }
 }
 
-// The territory whose marker, gauge or label a map control is, by the prefix of its name.
-int TerritoryOfName(const std::string& name) {
-    static const char* const prefixes[TerritoryCount + 1] = {"",   "is", "no", "sv",
-                                                             "fi", "de", "ty"};
-    if (name.size() < 2) return 0;
-    const std::string prefix{char(std::tolower(name[0])), char(std::tolower(name[1]))};
-    for (int k = 1; k <= TerritoryCount; ++k)
-        if (prefix == prefixes[k]) return k;
-    return 0;
+// Which territory's control this is, and which of its controls.
+enum class Part { None, Flag, Gauge, InhabitantLabel, StatusLine, Thumbnail, Activity, Marker };
+struct Owner {
+    int territory = 0;
+    Part part = Part::None;
+};
+Owner OwnerOf(const Form& form, const Control& control) {
+    for (int k = 1; k <= TerritoryCount; ++k) {
+        const TerritoryControls& t = form.Territories[k];
+        if (&control == t.Flag) return {k, Part::Flag};
+        if (&control == t.StrengthGauge) return {k, Part::Gauge};
+        if (&control == t.InhabitantLabel) return {k, Part::InhabitantLabel};
+        if (&control == t.StatusLine) return {k, Part::StatusLine};
+        if (&control == t.Thumbnail) return {k, Part::Thumbnail};
+        if (&control == t.ActivityMarker || &control == t.ActivityMarker2)
+            return {k, Part::Activity};
+        if (&control == t.PeopleMarker || &control == t.FireMarker) return {k, Part::Marker};
+    }
+    return {};
 }
 
-bool Contains(const std::string& name, const char* part) {
-    return name.find(part) != std::string::npos;
+QString TerritoryText(const Game& game, int territory) {
+    return QString::fromStdString(game.TerritoryTable[territory].Name);
 }
 
 } // namespace
@@ -114,41 +126,38 @@ std::optional<CityRef> CityOf(Game& game, const Control& control) {
     if (control.Kind != ControlKind::Picture) return std::nullopt;
     for (int k = 1; k <= TerritoryCount; ++k)
         for (int c = 1; c <= CityCount; ++c)
-            if (&game.CityImage(k, c) == &control) return CityRef{k, c};
+            if (game.form.Territories[k].Cities[c] == &control) return CityRef{k, c};
     return std::nullopt;
 }
 
 QString NameOf(Game& game, const CitySelection& selection, const Control& control) {
     if (control.Kind == ControlKind::Label)
         return QString::fromStdString(static_cast<const Label&>(control).Text);
+    const Owner owner = OwnerOf(game.form, control);
     if (control.Kind == ControlKind::Gauge)
-        return "Strength of " + Text(TerritoryName(TerritoryOfName(control.Name)));
+        return owner.territory ? "Strength of " + TerritoryText(game, owner.territory) : QString();
     if (control.Kind != ControlKind::Picture) return {};
     const auto& picture = static_cast<const Picture&>(control);
     if (const std::optional<CityRef> city = CityOf(game, control)) {
         const int n = game.TerritoryTable[city->territory].Cities[city->city].Inhabitants;
         return QStringLiteral("%1 (%2), %3 inhabitants, %4")
-            .arg(Text(CityName(city->territory, city->city)), Text(TerritoryName(city->territory)),
+            .arg(Text(CityName(city->territory, city->city)), TerritoryText(game, city->territory),
                  n > 0 ? QString::number(n) + " 000" : QStringLiteral("0"),
                  selection.CanChoose(*city) ? QStringLiteral("can be chosen")
                                             : QStringLiteral("cannot be chosen"));
     }
-    const QString shows = PictureText(picture.Bitmap);
+    const QString shows = PictureText(game, picture.Bitmap);
     // The activity, people and fire markers on the map say whose they are.
-    const int owner = control.Parent == &game.form.PanelKarta && !FlagTerritory(picture.Bitmap)
-                          ? TerritoryOfName(control.Name)
-                          : 0;
-    if (owner && !shows.isEmpty()) return Text(TerritoryName(owner)) + ": " + shows;
+    if ((owner.part == Part::Activity || owner.part == Part::Marker) && !shows.isEmpty())
+        return TerritoryText(game, owner.territory) + ": " + shows;
     return shows;
 }
 
-QString DescriptionOf(const Control& control) {
-    if (control.Kind != ControlKind::Label) return {};
-    const int k = TerritoryOfName(control.Name);
-    if (!k) return {};
-    const QString territory = Text(TerritoryName(k));
-    if (Contains(control.Name, "Text")) return "Status of " + territory;
-    if (Contains(control.Name, "abel")) return "Inhabitants of " + territory;
+QString DescriptionOf(Game& game, const Control& control) {
+    const Owner owner = OwnerOf(game.form, control);
+    if (owner.part == Part::StatusLine) return "Status of " + TerritoryText(game, owner.territory);
+    if (owner.part == Part::InhabitantLabel)
+        return "Inhabitants of " + TerritoryText(game, owner.territory);
     return {};
 }
 
@@ -193,22 +202,23 @@ std::vector<Control*> ReadingOrder(Game& game, const Panel& panel) {
         // cities, the activity and its marks; the red frame and the clean copy last.
         auto key = [&](const Control* c) {
             if (c == &f.Karta) return std::pair{0, 0};
-            const int k = TerritoryOfName(c->Name);
-            if (!k || c == &f.Mark) return std::pair{TerritoryCount + 1, 0};
-            int part = 5;
+            const Owner owner = OwnerOf(f, *c);
             if (const std::optional<CityRef> city = CityOf(game, *c))
-                part = 2 + city->city; // after flag, label and gauge
-            else if (c->Kind == ControlKind::Label)
-                part = 1;
-            else if (c->Kind == ControlKind::Gauge)
-                part = 2;
-            else if (Contains(c->Name, "Flagg"))
-                part = 0;
-            else if (Contains(c->Name, "Akt"))
-                part = 8;
-            else
-                part = 9;
-            return std::pair{k, part};
+                return std::pair{city->territory, 2 + city->city}; // after flag, label, gauge
+            switch (owner.part) {
+            case Part::Flag:
+                return std::pair{owner.territory, 0};
+            case Part::InhabitantLabel:
+                return std::pair{owner.territory, 1};
+            case Part::Gauge:
+                return std::pair{owner.territory, 2};
+            case Part::Activity:
+                return std::pair{owner.territory, 8};
+            case Part::Marker:
+                return std::pair{owner.territory, 9};
+            default:
+                return std::pair{TerritoryCount + 1, 0};
+            }
         };
         std::stable_sort(painted.begin(), painted.end(),
                          [&](const Control* a, const Control* b) { return key(a) < key(b); });

@@ -17,7 +17,7 @@ QAccessible::Role RoleOf(const Control& control);
 // and whether it can be chosen now. Gauges: whose strength they show.
 QString NameOf(Game& game, const CitySelection& selection, const Control& control);
 // Whose the control is, where its name does not say it: "Status of Quae".
-QString DescriptionOf(const Control& control);
+QString DescriptionOf(Game& game, const Control& control);
 // Whether the control shows anything: visible in shown panels, with a picture, on the panel.
 bool Shown(const Control& control);
 std::optional<CityRef> CityOf(Game& game, const Control& control);

@@ -31,7 +31,7 @@ QString AccessiblePainted::text(QAccessible::Text t) const {
     case QAccessible::Name:
         return accessible::NameOf(game, accessibility_.selection(), control_);
     case QAccessible::Description:
-        return accessible::DescriptionOf(control_);
+        return accessible::DescriptionOf(game, control_);
     case QAccessible::Value:
         return control_.Kind == ControlKind::Gauge ? currentValue().toString() + "%" : QString();
     default:

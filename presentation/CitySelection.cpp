@@ -17,12 +17,13 @@ Centre CentreOf(const Picture& image) {
 } // namespace
 
 bool CitySelection::Waiting() const {
-    const int activity = game_.SelectedActivity;
-    return game_.form.PanelKarta.Enabled && (activity == Propaganda || activity == Attack);
+    const Activity activity = game_.SelectedActivity;
+    return game_.form.PanelKarta.Enabled &&
+           (activity == Activity::Propaganda || activity == Activity::Attack);
 }
 
 bool CitySelection::CanChoose(CityRef city) const {
-    return Waiting() && game_.CityImage(city.territory, city.city).Enabled;
+    return Waiting() && CityPicture(game_, city.territory, city.city).Enabled;
 }
 
 std::optional<CityRef> CitySelection::Selected() const {
@@ -30,7 +31,7 @@ std::optional<CityRef> CitySelection::Selected() const {
     const Picture& mark = game_.form.Mark;
     for (int k = 1; k <= TerritoryCount; ++k) {
         for (int c = 1; c <= CityCount; ++c) {
-            const Picture& image = game_.CityImage(k, c);
+            const Picture& image = CityPicture(game_, k, c);
             if (image.Left == mark.Left && image.Top == mark.Top && image.Enabled)
                 return CityRef{k, c};
         }
@@ -41,13 +42,13 @@ std::optional<CityRef> CitySelection::Selected() const {
 bool CitySelection::Move(MapDirection direction) {
     const std::optional<CityRef> from = Selected();
     if (!from) return Step(true);
-    const Centre origin = CentreOf(game_.CityImage(from->territory, from->city));
+    const Centre origin = CentreOf(CityPicture(game_, from->territory, from->city));
     std::optional<CityRef> best;
     int bestScore = INT_MAX;
     for (int k = 1; k <= TerritoryCount; ++k) {
         for (int c = 1; c <= CityCount; ++c) {
             if (!CanChoose({k, c}) || CityRef{k, c} == *from) continue;
-            const Centre to = CentreOf(game_.CityImage(k, c));
+            const Centre to = CentreOf(CityPicture(game_, k, c));
             const int dx = to.x - origin.x;
             const int dy = to.y - origin.y;
             // Only cities within 45 degrees of the direction count; among them the distance
@@ -111,13 +112,13 @@ bool CitySelection::Step(bool forward) {
 bool CitySelection::Press() {
     const std::optional<CityRef> city = Selected();
     if (!city) return false;
-    const Picture& image = game_.CityImage(city->territory, city->city);
+    const Picture& image = CityPicture(game_, city->territory, city->city);
     if (image.OnClick) image.OnClick();
     return true;
 }
 
 void CitySelection::Select(CityRef city) {
-    const Picture& image = game_.CityImage(city.territory, city.city);
+    const Picture& image = CityPicture(game_, city.territory, city.city);
     if (image.OnMouseMove) image.OnMouseMove();
 }
 

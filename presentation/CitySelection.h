@@ -14,6 +14,11 @@ struct CityRef {
     bool operator==(const CityRef&) const = default;
 };
 
+// The picture of a city on the map.
+inline Picture& CityPicture(Game& game, int territory, int city) {
+    return *game.form.Territories[territory].Cities[city];
+}
+
 enum class MapDirection { Left, Right, Up, Down };
 
 class CitySelection {

@@ -209,7 +209,7 @@ TEST_F(AccessibleWindow, ThePressActionOfACityRunsItsClick) {
     ASSERT_EQ(montoc->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     montoc->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(form.PanelKarta.Enabled);
-    EXPECT_EQ(game.TerritoryTable[3].CurrentActivity, Propaganda);
+    EXPECT_EQ(game.TerritoryTable[3].CurrentActivity, Activity::Propaganda);
     EXPECT_EQ(game.TerritoryTable[3].TargetTerritory, 1);
     EXPECT_EQ(game.TerritoryTable[3].TargetCity, 1);
     EXPECT_FALSE(form.SvText.Text.empty());

@@ -12,9 +12,9 @@ using KeyboardPlay = KeyboardWindow;
 std::string FramedCity(Game& game) {
     for (int k = 1; k <= TerritoryCount; ++k)
         for (int c = 1; c <= CityCount; ++c)
-            if (game.CityImage(k, c).Left == game.form.Mark.Left &&
-                game.CityImage(k, c).Top == game.form.Mark.Top)
-                return game.CityImage(k, c).Name;
+            if (CityPicture(game, k, c).Left == game.form.Mark.Left &&
+                CityPicture(game, k, c).Top == game.form.Mark.Top)
+                return CityPicture(game, k, c).Name;
     return {};
 }
 
@@ -65,21 +65,22 @@ TEST_F(KeyboardPlay, ArrowKeysMoveByDirectionOnTheMap) {
     ASSERT_EQ(FramedCity(game), "No1");
     struct Case {
         Qt::Key key;
-        const char* from;
+        const Picture& from;
         const char* to;
     };
     // The nearest city within 45 degrees of the direction, a city straight ahead before one
     // off to the side; with none there the selection stays.
     const Case cases[] = {
-        {Qt::Key_Down, "No1", "No5"},  {Qt::Key_Right, "No5", "No3"}, {Qt::Key_Up, "De4", "De2"},
-        {Qt::Key_Right, "Ty2", "Fi1"}, {Qt::Key_Up, "Sv1", "Sv3"},    {Qt::Key_Up, "Sv3", "Sv3"},
-        {Qt::Key_Down, "Fi3", "Fi3"},
+        {Qt::Key_Down, form.No1, "No5"}, {Qt::Key_Right, form.No5, "No3"},
+        {Qt::Key_Up, form.De4, "De2"},   {Qt::Key_Right, form.Ty2, "Fi1"},
+        {Qt::Key_Up, form.Sv1, "Sv3"},   {Qt::Key_Up, form.Sv3, "Sv3"},
+        {Qt::Key_Down, form.Fi3, "Fi3"},
     };
     for (const Case& c : cases) {
         // Pointing at a city moves the selection there too.
-        window.Dispatch(static_cast<Picture&>(*form.Find(c.from)).OnMouseMove);
+        window.Dispatch(c.from.OnMouseMove);
         Key(c.key);
-        EXPECT_EQ(FramedCity(game), c.to) << c.from;
+        EXPECT_EQ(FramedCity(game), c.to) << c.from.Name;
     }
 }
 
@@ -91,7 +92,7 @@ TEST_F(KeyboardPlay, EnterOnTheSelectionPlaysTheStepAClickWouldPlay) {
     const int before = game.TerritoryTable[1].Cities[1].Inhabitants;
     Key(Qt::Key_Return);
     EXPECT_FALSE(form.PanelKarta.Enabled) << "the step closed the map";
-    EXPECT_EQ(game.TerritoryTable[3].CurrentActivity, Propaganda);
+    EXPECT_EQ(game.TerritoryTable[3].CurrentActivity, Activity::Propaganda);
     EXPECT_EQ(game.TerritoryTable[3].TargetTerritory, 1);
     EXPECT_EQ(game.TerritoryTable[3].TargetCity, 1);
     EXPECT_FALSE(form.SvText.Text.empty());
@@ -113,7 +114,7 @@ TEST_F(KeyboardPlay, AttackFromTheKeyboardEndsOnTheNextUsableButton) {
     Key(Qt::Key_Down);
     ASSERT_FALSE(FramedCity(game).empty());
     Key(Qt::Key_Space);
-    EXPECT_EQ(game.TerritoryTable[3].CurrentActivity, Attack);
+    EXPECT_EQ(game.TerritoryTable[3].CurrentActivity, Activity::Attack);
     // "Attack" is disabled until the next launch pad: the focus takes the next button.
     EXPECT_FALSE(form.Anfall.Enabled);
     EXPECT_EQ(form.Focused, &form.BombRamp);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scores/MemoryFiles.h"
 #include "support/FreeRandom.h"
+#include "support/MemoryFiles.h"
 #include "support/RecordingSound.h"
 #include "support/ShownWindow.h"
 

@@ -19,7 +19,7 @@ protected:
     }
     std::string Selected() {
         const auto city = selection.Selected();
-        return city ? game.CityImage(city->territory, city->city).Name : std::string();
+        return city ? CityPicture(game, city->territory, city->city).Name : std::string();
     }
 
     CitySelection selection{game};
@@ -47,7 +47,7 @@ TEST_F(CitySelectionRules, TheMapWaitsOnlyForATargetAndThenTakesTheFocus) {
 TEST_F(CitySelectionRules, StepGoesInTerritoryAndCityOrderOverTheCitiesThatCanBeChosen) {
     ChooseTarget();
     // A wiped-out territory's cities are disabled and left out.
-    for (int c = 1; c <= CityCount; ++c) game.CityImage(2, c).Enabled = false;
+    for (int c = 1; c <= CityCount; ++c) CityPicture(game, 2, c).Enabled = false;
     std::vector<std::string> order;
     while (selection.Step(true)) order.push_back(Selected());
     const std::vector<std::string> expected = {"Is1", "Is2", "Is3", "Is4", "Is5", "Fi1", "Fi2",

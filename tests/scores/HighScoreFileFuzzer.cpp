@@ -1,8 +1,8 @@
-#include "MemoryFiles.h"
 #include "scores/HighScoreReader.h"
 #include "scores/HighScoreRow.h"
 #include "scores/HighScoreWriter.h"
 #include "scores/Windows1252.h"
+#include "support/MemoryFiles.h"
 
 #include <cstdint>
 #include <cstdio>

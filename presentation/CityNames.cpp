@@ -1,11 +1,8 @@
-#include "presentation/PlaceNames.h"
+#include "presentation/CityNames.h"
 
-#include "engine/TerritoryTable.h"
+#include "form/TerritoryControls.h"
 
 namespace {
-
-constexpr std::string_view TerritoryNames[TerritoryCount + 1] = {"",     "Quae",  "Zaey", "Mordi",
-                                                                 "Xaib", "Barec", "Cyog"};
 
 constexpr std::string_view CityNames[TerritoryCount + 1][CityCount + 1] = {
     {},
@@ -17,17 +14,9 @@ constexpr std::string_view CityNames[TerritoryCount + 1][CityCount + 1] = {
     {"", "Isarark", "Jimmade", "Ketazy", "Obtadt", "Noharch"},
 };
 
-bool IsTerritory(int territory) {
-    return territory >= 1 && territory <= TerritoryCount;
-}
-
 } // namespace
 
-std::string_view TerritoryName(int territory) {
-    return IsTerritory(territory) ? TerritoryNames[territory] : std::string_view();
-}
-
 std::string_view CityName(int territory, int city) {
-    if (!IsTerritory(territory) || city < 1 || city > CityCount) return {};
+    if (territory < 1 || territory > TerritoryCount || city < 1 || city > CityCount) return {};
     return CityNames[territory][city];
 }
