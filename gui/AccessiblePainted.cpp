@@ -2,7 +2,6 @@
 
 #include "gui/Accessibility.h"
 #include "gui/AccessibleNames.h"
-#include "gui/LayoutGeometry.h"
 #include "gui/MainWindow.h"
 #include "gui/PanelView.h"
 
@@ -41,7 +40,8 @@ QString AccessiblePainted::text(QAccessible::Text t) const {
 
 QRect AccessiblePainted::rect() const {
     if (!view_) return {};
-    const QRect local = LayoutToWidget(*view_, view_->Bounds(control_));
+    // The view's one mapping of a control onto its pixels, at the window's zoom.
+    const QRect local = view_->Bounds(control_);
     return QRect(view_->mapToGlobal(local.topLeft()), local.size());
 }
 

@@ -1,7 +1,6 @@
 #include "gui/PanelKeyboard.h"
 
 #include "gui/Accessibility.h"
-#include "gui/LayoutGeometry.h"
 #include "gui/MainWindow.h"
 #include "gui/PanelView.h"
 #include "presentation/CitySelection.h"
@@ -71,12 +70,14 @@ void PanelKeyboard::Sync() {
     const bool helpKeys = game_.form.PanelHjalp.Visible && DoubleClickLine();
     const Qt::FocusPolicy help = helpKeys ? Qt::TabFocus : Qt::NoFocus;
     if (help_->focusPolicy() != help) help_->setFocusPolicy(help);
+    // The line may have moved with the window's zoom.
+    if (frame_->isVisible()) PlaceFrame();
 }
 
 void PanelKeyboard::PlaceFrame() {
     const Label* line = DoubleClickLine();
     if (!line) return;
-    frame_->setGeometry(LayoutToWidget(*help_, help_->Bounds(*line)).adjusted(-2, -1, 2, 1));
+    frame_->setGeometry(help_->Bounds(*line).adjusted(-2, -1, 2, 1));
     frame_->raise();
 }
 
