@@ -19,8 +19,9 @@ QAccessibleInterface* PanelFactory(const QString&, QObject* object) {
     auto* view = dynamic_cast<PanelView*>(object);
     if (!view) return nullptr;
     auto* window = dynamic_cast<MainWindow*>(view->window());
-    if (!window) return nullptr;
-    return new AccessiblePanel(*view, window->Accessible());
+    Accessibility* accessibility = window ? window->Accessible() : nullptr;
+    if (!accessibility) return nullptr;
+    return new AccessiblePanel(*view, *accessibility);
 }
 
 } // namespace

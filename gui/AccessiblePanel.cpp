@@ -9,10 +9,15 @@
 
 AccessiblePanel::AccessiblePanel(PanelView& view, Accessibility& accessibility)
     : QAccessibleWidget(&view, accessible::PanelRole(view.panel())), view_(view),
-      accessibility_(accessibility) {}
+      accessibility_(&accessibility) {}
+
+bool AccessiblePanel::isValid() const {
+    return QAccessibleWidget::isValid() && accessibility_;
+}
 
 const std::vector<AccessiblePainted*>& AccessiblePanel::Painted() const {
-    return accessibility_.PaintedOf(view_);
+    static const std::vector<AccessiblePainted*> none;
+    return accessibility_ ? accessibility_->PaintedOf(view_) : none;
 }
 
 std::vector<QWidget*> AccessiblePanel::Widgets() const {
@@ -56,16 +61,16 @@ QAccessibleInterface* AccessiblePanel::childAt(int x, int y) const {
     // Among the painted ones the topmost in stacking order.
     const auto& children = view_.panel().Children;
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        AccessiblePainted* iface = accessibility_.InterfaceOf(**it);
+        AccessiblePainted* iface = accessibility_ ? accessibility_->InterfaceOf(**it) : nullptr;
         if (iface && !iface->state().invisible && iface->rect().contains(point)) return iface;
     }
     return nullptr;
 }
 
 QAccessibleInterface* AccessiblePanel::focusChild() const {
-    if (view_.hasFocus()) {
-        if (const Control* city = accessibility_.SelectedCity())
-            if (AccessiblePainted* iface = accessibility_.InterfaceOf(*city)) return iface;
+    if (view_.hasFocus() && accessibility_) {
+        if (const Control* city = accessibility_->SelectedCity())
+            if (AccessiblePainted* iface = accessibility_->InterfaceOf(*city)) return iface;
         return nullptr;
     }
     return QAccessibleWidget::focusChild();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <vector>
 
 class Accessibility;
@@ -13,6 +14,7 @@ class AccessiblePanel : public QAccessibleWidget {
 public:
     AccessiblePanel(PanelView& view, Accessibility& accessibility);
 
+    bool isValid() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
@@ -25,5 +27,6 @@ private:
     std::vector<QWidget*> Widgets() const;
 
     PanelView& view_;
-    Accessibility& accessibility_;
+    // The window's accessibility goes before its panels when the window is destroyed.
+    QPointer<Accessibility> accessibility_;
 };

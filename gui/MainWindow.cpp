@@ -190,11 +190,12 @@ void MainWindow::ApplyTabOrder() {
     for (Control* control : KeyboardOrder(game_.form)) {
         QWidget* widget = WidgetFor(*control);
         if (!widget) continue;
-        if (control->Kind == ControlKind::RadioGroup) {
-            for (auto* item : widget->findChildren<QRadioButton*>()) order.push_back(item);
-        } else {
-            order.push_back(widget);
-        }
+        VisitControl(
+            *control,
+            [&](const RadioGroup&) {
+                for (auto* item : widget->findChildren<QRadioButton*>()) order.push_back(item);
+            },
+            [&](const Control&) { order.push_back(widget); });
     }
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -306,6 +307,10 @@ void MainWindow::SyncTimers() {
         }
         timerStarts_[i] = timer->Starts();
     }
+}
+
+Accessibility* MainWindow::Accessible() const {
+    return accessibility_;
 }
 
 QWidget* MainWindow::FocusWidgetFor(const Control& control) const {

@@ -6,6 +6,7 @@
 #include "gui/PictureStore.h"
 #include "gui/WindowZoom.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -33,9 +34,9 @@ public:
     void Sync();
     // Runs a handler of the game, then shows its effects.
     void Dispatch(const std::function<void()>& handler);
-    Game& game() const { return game_; }
     CitySelection& Selection() const { return *selection_; }
-    Accessibility& Accessible() const { return *accessibility_; }
+    // Null once the window is being destroyed.
+    Accessibility* Accessible() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -86,7 +87,7 @@ private:
     std::unique_ptr<CitySelection> selection_;
     std::unique_ptr<FocusReturn> focusReturn_;
     PanelKeyboard* keyboard_ = nullptr;
-    Accessibility* accessibility_ = nullptr;
+    QPointer<Accessibility> accessibility_;
     std::vector<std::pair<Timer*, QTimer*>> timers_;
     std::vector<unsigned> timerStarts_;
     Control* shownFocus_ = nullptr;

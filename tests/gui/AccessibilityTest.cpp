@@ -23,7 +23,7 @@ protected:
         // offscreen platform has no bridge to pass the announcements on, so the test
         // follows them at the window.
         QAccessible::setActive(true);
-        window.Accessible().listener = [this](QAccessibleEvent& event) {
+        window.Accessible()->listener = [this](QAccessibleEvent& event) {
             heard.push_back({event.accessibleInterface(), event.type()});
         };
     }
