@@ -143,3 +143,6 @@ while time.time() < deadline and not any(name.startswith("Mordi") for name in he
 print("names announced: %d, for example %s" % (len(heard), heard[:8]))
 if not any(name.startswith("Mordi") for name in heard):
     fail("no name-changed event for Mordi's status line")
+
+# Quitting with the screen reader still attached ends the program cleanly.
+press(button(app, "Quit"))
