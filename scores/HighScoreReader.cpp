@@ -78,8 +78,10 @@ std::string ReadLines(LineReader& reader, HighScoreLoad& load) {
     int error = 0;
     for (int entry = 1; entry <= HighScoreEntries; ++entry) {
         if (!reader.ReadLine(line, error)) return IoErrorText(error) + ".";
+        // The quote is a character, not a one-character literal: GCC 12 at -O3 sees a false
+        // overlap (-Wrestrict) in std::string for the latter.
         if (!ParseScore(line, load.Table.Scores[entry]))
-            return "'" + DecodeWindows1252(line) + "' is not a valid integer value.";
+            return '\'' + DecodeWindows1252(line) + "' is not a valid integer value.";
     }
     for (std::string& row : load.Table.Rows) {
         if (!reader.ReadLine(line, error)) return IoErrorText(error) + ".";
