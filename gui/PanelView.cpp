@@ -5,6 +5,7 @@
 #include "gui/PictureStore.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -115,7 +116,7 @@ void PanelView::SyncPainted() {
         const ControlLook& before = painted.look;
         const ControlLook& now = painted.next;
         if (now == before) continue;
-        const QRect bounds = Bounds(control);
+        const QRect bounds = Ink(control);
         if (now.body == before.body) {
             // Lines drawn on, or wiped off, the map (only pictures carry lines): repaint just
             // where they run.
@@ -164,7 +165,7 @@ void PanelView::paintEvent(QPaintEvent* event) {
     for (std::size_t i = 0; i < painted_.size(); ++i) {
         const Control& control = *painted_[i];
         if (!control.Visible) continue;
-        if (!area.intersects(Bounds(control))) continue;
+        if (!area.intersects(Ink(control))) continue;
         VisitControl(
             control, [&](const Picture& picture) { PaintPicture(painter, picture, area); },
             [&](const Label& label) { PaintLabel(painter, label); },
@@ -256,7 +257,7 @@ void PanelView::PaintPicture(QPainter& painter, const Picture& picture, const QR
     }
 }
 
-const QTextLayout& PanelView::LaidOut(const Label& label) const {
+const PanelView::LaidOutText& PanelView::LaidOut(const Label& label) const {
     // Laying text out is costly, and an outlined label draws its text nine times: each
     // label's text is laid out once for as long as its text and font stay.
     LaidOutText& laid = laidOut_[&label];
@@ -273,19 +274,49 @@ const QTextLayout& PanelView::LaidOut(const Label& label) const {
             line.setPosition(QPointF(0, 0));
         }
         laid.layout->endLayout();
+        // Glyphs may reach past the line's advance and its height: what their ink covers,
+        // from the line's top left.
+        laid.ink = line.isValid() ? line.naturalTextRect() | QFontMetricsF(laid.layout->font())
+                                                                 .boundingRect(laid.layout->text())
+                                                                 .translated(0, line.ascent())
+                                  : QRectF();
     }
-    return *laid.layout;
+    return laid;
+}
+
+QPointF PanelView::TextOrigin(const Label& label, const QRect& bounds) const {
+    const QTextLayout& layout = *LaidOut(label).layout;
+    const qreal advance = layout.lineCount() ? layout.lineAt(0).horizontalAdvance() : 0;
+    return QPointF(bounds.left() + (label.Centred ? (bounds.width() - advance) / 2 : 0),
+                   bounds.top());
+}
+
+bool PanelView::Outlined(const Label& label) {
+    return label.Transparent && label.font.colour == Colour::White;
+}
+
+QRect PanelView::Ink(const Control& control) const {
+    const QRect bounds = Bounds(control);
+    return VisitControl(
+        control,
+        [&](const Label& label) {
+            const QRectF ink = LaidOut(label).ink;
+            if (ink.isEmpty()) return bounds;
+            const int reach = (Outlined(label) ? zoom_.LineWidth() : 0) + 1;
+            return bounds | ink.translated(TextOrigin(label, bounds))
+                                .toAlignedRect()
+                                .adjusted(-reach, -reach, reach, reach);
+        },
+        [&](const Control&) { return bounds; });
 }
 
 void PanelView::PaintLabel(QPainter& painter, const Label& label) {
     const QRect bounds = Bounds(label);
     if (!label.Transparent) painter.fillRect(bounds, ToQColor(panel_.Color));
-    const QTextLayout& layout = LaidOut(label);
+    const QTextLayout& layout = *LaidOut(label).layout;
     if (layout.lineCount() == 0) return;
-    const qreal advance = layout.lineAt(0).horizontalAdvance();
-    const QPointF at(bounds.left() + (label.Centred ? (bounds.width() - advance) / 2 : 0),
-                     bounds.top());
-    if (label.Transparent && label.font.colour == Colour::White) {
+    const QPointF at = TextOrigin(label, bounds);
+    if (Outlined(label)) {
         // White text laid straight on a picture gets a dark outline, as the island names
         // have, so that it reads on every island's colour.
         painter.setPen(QColor(20, 16, 24));

@@ -70,13 +70,22 @@ private:
         int width = 0;
         int height = 0;
     };
-    // A label's text laid out in its zoomed font, as last drawn.
+    // A label's text laid out in its zoomed font, as last drawn, and where its glyphs' ink
+    // lies from the text's top left.
     struct LaidOutText {
         std::string text;
         Font font;
         std::unique_ptr<QTextLayout> layout;
+        QRectF ink;
     };
-    const QTextLayout& LaidOut(const Label& label) const;
+    const LaidOutText& LaidOut(const Label& label) const;
+    // Where a label's text starts in its bounds.
+    QPointF TextOrigin(const Label& label, const QRect& bounds) const;
+    // White text straight on a picture, drawn with a dark outline.
+    static bool Outlined(const Label& label);
+    // All that painting the control may touch: a label's text and outline may reach past
+    // its bounds.
+    QRect Ink(const Control& control) const;
 
     WindowZoom zoom_;
     mutable std::unordered_map<const Control*, TextSize> textSizes_;
