@@ -76,6 +76,18 @@ declare -A LAYOUT_CITY=(
     [Ty1]="536 220" [Ty2]="558 288" [Ty3]="582 206" [Ty4]="494 295" [Ty5]="476 242"
 )
 
+# The centre of a territory's flag on the map, by its prefix; the flag is hidden when the
+# territory is wiped out.
+declare -A LAYOUT_FLAG=(
+    [Is]="216 63" [No]="56 266" [Sv]="392 72" [Fi]="608 368" [De]="288 256" [Ty]="576 248"
+)
+
+layout_flag() {
+    local left top
+    read -r left top <<<"${LAYOUT_FLAG[$1]:?no territory $1}"
+    layout_at map $((left + 32)) $((top + 12))
+}
+
 layout_city() {
     local left top
     read -r left top <<<"${LAYOUT_CITY[$1]:?no city $1}"

@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # A whole game won through the real window, to a saved high score. The robot only clicks and
 # types at the positions the sizing rule gives: New Game, Mordi, the help page's hidden
-# shortcut, then Propaganda, Launch pad, Attack and Factory aimed at the enemy cities in turn
-# until the game is won (a lost game is played again). It types a name with a Windows-1252
+# shortcut (taken again every few rounds), then Propaganda, Launch pad, Attack and Factory
+# aimed at the enemy cities in turn until the game is won (a lost game is played again). It types a name with a Windows-1252
 # letter and Enter, checks the high-score file byte for byte, quits, starts the game again
 # in the same folder and checks that "High-Score" shows the new row.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/layout.sh"
 binary=$1
 name="Björn"        # ö is byte 0xF6 in the file
-max_games=5
+max_games=10        # the computer wins now and then
 max_actions=400     # per game; a game takes a few dozen
 
 e2e_start_x 1024x768
+# A keyboard layout with ö on a key of its own: otherwise xdotool maps a spare key for the
+# moment it types the letter, and the game may read the key before the new mapping.
+setxkbmap se || e2e_fail "no Swedish keyboard layout"
 layout_for 1024 768
 e2e_start_game "$binary"
 e2e_wait_maximised || e2e_fail "the window does not cover the screen: $(e2e_window_geometry)"
 sleep 0.5
+e2e_screenshot title-screen
 
 click() { e2e_click $(layout_control "$1"); }
 
@@ -31,6 +35,17 @@ same_picture() {
     [[ "$(compare -metric AE "$ARTIFACTS/$1.png" "$ARTIFACTS/$2.png" null: 2>&1)" == 0 ]]
 }
 
+# Prints the colours of the points "X Y" that follow screenshot $1, one a line.
+pixels() {
+    local shot=$1 format=""
+    shift
+    while (($#)); do
+        format+="%[pixel:p{$1,$2}]\n"
+        shift 2
+    done
+    convert "$ARTIFACTS/$shot.png" -format "$format" info:
+}
+
 # The high-score list as a fresh start shows it, and the colour of the panel's face.
 click Button1
 e2e_move 5 5
@@ -38,13 +53,12 @@ e2e_screenshot default-high-scores
 crop default-high-scores HighList default-list
 read -r face_x face_y < <(layout_at high 12 120)
 read -r face_x2 face_y2 < <(layout_at high 268 120)
-face=$(e2e_pixel default-high-scores "$face_x" "$face_y")
+face=$(pixels default-high-scores "$face_x" "$face_y")
 click OK2
 
 # The high-score panel covers the map: the game is won.
 won() {
-    [[ "$(e2e_pixel state "$face_x" "$face_y")" == "$face" &&
-        "$(e2e_pixel state "$face_x2" "$face_y2")" == "$face" ]]
+    [[ "$(pixels state "$face_x" "$face_y" "$face_x2" "$face_y2" | sort -u)" == "$face" ]]
 }
 
 # "Game Speed" appears in the name strip when no player territory is left: the game is lost.
@@ -53,34 +67,65 @@ lost() {
     (($(convert "$ARTIFACTS/game-speed.png" -colorspace Gray -format '%[fx:int(255*minima)]' info:) < 80))
 }
 
-enemy_cities=(Is1 Is2 Is3 Is4 Is5 No1 No2 No3 No4 No5 Fi1 Fi2 Fi3 Fi4 Fi5
-    De1 De2 De3 De4 De5 Ty1 Ty2 Ty3 Ty4 Ty5)
+# The enemies in the order they are fought; each is fought until its flag disappears.
+enemies=(Is No Fi De Ty)
+flag_points=()
+for enemy in "${enemies[@]}"; do flag_points+=($(layout_flag "$enemy")); done
+mapfile -t flags_alive < <(pixels title-screen "${flag_points[@]}")
+
+# Prints the next city to aim at: the cities of the first enemy whose flag still shows, in
+# turn. $1 counts the aims so far.
+next_target() {
+    local shown i
+    mapfile -t shown < <(pixels state "${flag_points[@]}")
+    for i in "${!enemies[@]}"; do
+        if [[ "${shown[i]}" == "${flags_alive[i]}" ]]; then
+            echo "${enemies[i]}$(($1 % 5 + 1))"
+            return
+        fi
+    done
+    echo "${enemies[0]}1"
+}
+
+# The help page's hidden shortcut: every city of the enemies down to one thousand, the
+# player's up to three hundred thousand.
+shortcut() {
+    click Hjalp
+    e2e_screenshot "$1"
+    e2e_double_click $(layout_control Label37)
+    click Button3
+}
 
 # Plays one game as Mordi; returns 0 when won, 1 when lost.
 play_game() {
-    local game=$1 target=0 actions=0 action
+    local game=$1 aims=0 actions=0 round action
     click Nytt
     click Sverige
-    click Hjalp
-    e2e_screenshot "game-$game-help"
-    e2e_double_click $(layout_control Label37)
-    click Button3
     e2e_screenshot "game-$game-start"
-    while ((actions < max_actions)); do
+    for ((round = 0; actions < max_actions; round++)); do
+        # The enemies win inhabitants from the player's cities all the time; the shortcut,
+        # taken again now and then, keeps the game short. Propaganda against cities of one
+        # thousand wins little and costs inhabitants whenever it fails, so it comes only
+        # every fourth round.
+        ((round % 6 == 0)) && shortcut "game-$game-help"
+        e2e_screenshot state >/dev/null
         for action in Propaganda BombRamp Anfall Bygg; do
+            [[ $action == Propaganda ]] && ((round % 4 != 0)) && continue
             click "$action"
             if [[ $action == Propaganda || $action == Anfall ]]; then
-                e2e_click $(layout_city "${enemy_cities[target]}")
-                target=$(((target + 1) % ${#enemy_cities[@]}))
+                e2e_click $(layout_city "$(next_target $aims)")
+                ((aims += 1))
             fi
             ((actions += 1))
             e2e_screenshot state >/dev/null
             if won; then
                 cp "$ARTIFACTS/state.png" "$ARTIFACTS/game-$game-won.png"
+                echo "game $game won after $actions actions"
                 return 0
             fi
             if lost; then
                 cp "$ARTIFACTS/state.png" "$ARTIFACTS/game-$game-lost.png"
+                echo "game $game lost after $actions actions"
                 return 1
             fi
             e2e_game_running || e2e_fail "the game ended during play"
@@ -91,11 +136,9 @@ play_game() {
 
 game=1
 until play_game $game; do
-    echo "game $game lost, playing again"
     ((game < max_games)) || e2e_fail "$max_games games lost in a row"
     ((game += 1))
 done
-echo "game $game won"
 
 # The name box has the focus with "Name?" selected: the first key replaces it.
 xdotool type --delay 60 "$name"
