@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/TerritoryTable.h"
-#include "window/Form.h"
+#include "form/Form.h"
 
 // Gives a territory's two activity markers the pictures of an activity 1..5.
 inline void ShowActivityPictures(Form& f, LandPost& land, int activity) {

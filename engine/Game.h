@@ -4,7 +4,7 @@
 #include "engine/TerritoryTable.h"
 #include "scores/FileLayer.h"
 #include "sound/SoundPort.h"
-#include "window/Form.h"
+#include "form/Form.h"
 
 #include <array>
 #include <string>

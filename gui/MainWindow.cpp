@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include "gui/Appearance.h"
+#include "gui/ControlVisit.h"
 #include "gui/PanelView.h"
 #include "scores/Windows1252.h"
 
@@ -45,7 +46,7 @@ MainWindow::MainWindow(Game& game) : QWidget(nullptr), game_(game) {
     setPalette(palette);
     pictures_ = std::make_unique<PictureStore>(devicePixelRatioF());
 
-    auto* root = new PanelView(form.MainForm, *this, this);
+    auto* root = new PanelView(form.MainForm, Dispatcher(), *pictures_, this);
     views_.push_back(root);
     widgets_[&form.MainForm] = root;
     controls_[root] = &form.MainForm;
@@ -71,8 +72,13 @@ MainWindow::MainWindow(Game& game) : QWidget(nullptr), game_(game) {
 
 MainWindow::~MainWindow() {
     // Child widgets lose the focus while they are destroyed; the game must not hear of it.
+    ShutDown();
+}
+
+void MainWindow::ShutDown() {
     closing_ = true;
     disconnect(focusConnection_);
+    for (auto& [timer, qtimer] : timers_) qtimer->stop();
 }
 
 void MainWindow::Build(Panel& panel, QWidget* parent) {
@@ -86,77 +92,79 @@ void MainWindow::Build(Panel& panel, QWidget* parent) {
         shown.widget = widget;
         // Windowed controls lie above the painted ones, later ones above earlier ones.
         widget->raise();
-        if (child->Kind == ControlKind::Panel) Build(static_cast<Panel&>(*child), widget);
+        VisitControl(
+            *child, [&](Panel& inner) { Build(inner, widget); }, [](Control&) {});
     }
 }
 
 QWidget* MainWindow::MakeWidget(Control& control, QWidget* parent) {
-    switch (control.Kind) {
-    case ControlKind::Panel: {
-        auto* view = new PanelView(static_cast<Panel&>(control), *this, parent);
-        views_.push_back(view);
-        return view;
-    }
-    case ControlKind::Button: {
-        auto& button = static_cast<Button&>(control);
-        auto* widget = new QPushButton(FromUtf8(button.Caption), parent);
-        widget->setFocusPolicy(Qt::StrongFocus);
-        // Enter presses the focused button, as the space bar does.
-        widget->setAutoDefault(true);
-        connect(widget, &QPushButton::clicked, this, [this, &button] {
-            if (button.OnClick) Dispatch(button.OnClick);
-        });
-        return widget;
-    }
-    case ControlKind::ListBox: {
-        auto* widget = new QListWidget(parent);
-        widget->setSelectionMode(QAbstractItemView::NoSelection);
-        widget->setFocusPolicy(Qt::NoFocus);
-        widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        widget->setUniformItemSizes(true);
-        // A row too wide is cut at the list's edge, never shortened with an ellipsis.
-        widget->setTextElideMode(Qt::ElideNone);
-        KeepReadable(widget);
-        return widget;
-    }
-    case ControlKind::EditBox: {
-        auto& box = static_cast<EditBox&>(control);
-        auto* widget = new QLineEdit(parent);
-        widget->setFocusPolicy(Qt::StrongFocus);
-        widget->installEventFilter(this);
-        connect(widget, &QLineEdit::textEdited, this,
-                [&box](const QString& text) { box.Text = text.toStdString(); });
-        return widget;
-    }
-    case ControlKind::RadioGroup: {
-        auto& group = static_cast<RadioGroup&>(control);
-        auto* widget = new QGroupBox(FromUtf8(group.Caption), parent);
-        // When shown, the speed choice covers the activity buttons beneath it.
-        widget->setAutoFillBackground(true);
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, ToQColor(group.Color));
-        widget->setPalette(palette);
-        const int count = static_cast<int>(group.Items.size());
-        const int rows = (count + group.Columns - 1) / std::max(1, group.Columns);
-        const int columnWidth = (group.Width - 16) / std::max(1, group.Columns);
-        const int rowHeight = (group.Height - 22) / std::max(1, rows);
-        for (int i = 0; i < count; ++i) {
-            auto* item = new QRadioButton(FromUtf8(group.Items[i]), widget);
-            // Items fill the columns top to bottom, then left to right.
-            item->setGeometry(8 + (i / rows) * columnWidth, 17 + (i % rows) * rowHeight,
-                              columnWidth, rowHeight);
-            item->setFocusPolicy(Qt::StrongFocus);
-            connect(item, &QRadioButton::clicked, this, [this, &group, i] {
-                group.ItemIndex = i;
-                if (group.OnClick) Dispatch(group.OnClick);
+    return VisitControl(
+        control,
+        [&](Panel& panel) -> QWidget* {
+            auto* view = new PanelView(panel, Dispatcher(), *pictures_, parent);
+            views_.push_back(view);
+            return view;
+        },
+        [&](Button& button) -> QWidget* {
+            auto* widget = new QPushButton(FromUtf8(button.Caption), parent);
+            widget->setFocusPolicy(Qt::StrongFocus);
+            // Enter presses the focused button, as the space bar does.
+            widget->setAutoDefault(true);
+            connect(widget, &QPushButton::clicked, this, [this, &button] {
+                if (button.OnClick) Dispatch(button.OnClick);
             });
-        }
-        return widget;
-    }
-    default:
-        return nullptr;
-    }
+            return widget;
+        },
+        [&](ListBox&) -> QWidget* {
+            auto* widget = new QListWidget(parent);
+            widget->setSelectionMode(QAbstractItemView::NoSelection);
+            widget->setFocusPolicy(Qt::NoFocus);
+            widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            widget->setUniformItemSizes(true);
+            // A row too wide is cut at the list's edge, never shortened with an ellipsis.
+            widget->setTextElideMode(Qt::ElideNone);
+            KeepReadable(widget);
+            return widget;
+        },
+        [&](EditBox& box) -> QWidget* {
+            auto* widget = new QLineEdit(parent);
+            widget->setFocusPolicy(Qt::StrongFocus);
+            widget->installEventFilter(this);
+            nameBoxes_[widget] = &box;
+            connect(widget, &QLineEdit::textEdited, this,
+                    [&box](const QString& text) { box.Text = text.toStdString(); });
+            return widget;
+        },
+        [&](RadioGroup& group) -> QWidget* {
+            auto* widget = new QGroupBox(FromUtf8(group.Caption), parent);
+            // When shown, the speed choice covers the activity buttons beneath it.
+            widget->setAutoFillBackground(true);
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Window, ToQColor(group.Color));
+            widget->setPalette(palette);
+            const int count = static_cast<int>(group.Items.size());
+            const int rows = (count + group.Columns - 1) / std::max(1, group.Columns);
+            const int columnWidth = (group.Width - 16) / std::max(1, group.Columns);
+            const int rowHeight = (group.Height - 22) / std::max(1, rows);
+            for (int i = 0; i < count; ++i) {
+                auto* item = new QRadioButton(FromUtf8(group.Items[i]), widget);
+                // Items fill the columns top to bottom, then left to right.
+                item->setGeometry(8 + (i / rows) * columnWidth, 17 + (i % rows) * rowHeight,
+                                  columnWidth, rowHeight);
+                item->setFocusPolicy(Qt::StrongFocus);
+                connect(item, &QRadioButton::clicked, this, [this, &group, i] {
+                    group.ItemIndex = i;
+                    if (group.OnClick) Dispatch(group.OnClick);
+                });
+            }
+            return widget;
+        },
+        [](Control&) -> QWidget* { return nullptr; });
+}
+
+HandlerDispatch MainWindow::Dispatcher() {
+    return [this](const std::function<void()>& handler) { Dispatch(handler); };
 }
 
 QWidget* MainWindow::WidgetFor(const Control& control) const {
@@ -182,14 +190,16 @@ void MainWindow::ApplyTabOrder() {
         std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
             return a->TabOrder < b->TabOrder;
         });
-        for (Control* c : children) {
-            if (c->Kind == ControlKind::Panel)
-                walk(static_cast<const Panel&>(*c));
-            else if (c->Kind == ControlKind::RadioGroup) {
-                for (auto* item : WidgetFor(*c)->findChildren<QRadioButton*>())
-                    order.push_back(item);
-            } else if (c->Kind != ControlKind::ListBox)
-                order.push_back(WidgetFor(*c));
+        for (const Control* c : children) {
+            VisitControl(
+                *c, [&](const Panel& inner) { walk(inner); },
+                [&](const RadioGroup& group) {
+                    for (auto* item : WidgetFor(group)->findChildren<QRadioButton*>())
+                        order.push_back(item);
+                },
+                // A list only shows rows; the keyboard passes it by.
+                [](const ListBox&) {},
+                [&](const Control& other) { order.push_back(WidgetFor(other)); });
         }
     };
     walk(game_.form.MainForm);
@@ -207,10 +217,12 @@ void MainWindow::Sync() {
     syncing_ = true;
     Form& form = game_.form;
     for (Shown& shown : shown_) {
-        if (!shown.fresh && shown.Matches(*shown.control)) continue;
+        Describe(*shown.control, shown.next);
+        if (!shown.fresh && shown.next == shown.look) continue;
         SyncWidget(*shown.control, shown.widget,
-                   shown.fresh || !(shown.font == shown.control->font));
-        shown.Record(*shown.control);
+                   shown.fresh || !(shown.next.body.font == shown.look.body.font));
+        std::swap(shown.look, shown.next);
+        shown.fresh = false;
     }
     for (PanelView* view : views_) view->SyncPainted();
     SyncTimers();
@@ -225,49 +237,6 @@ void MainWindow::Sync() {
     ShowMessages();
 }
 
-namespace {
-const std::string& TextOf(const Control& control) {
-    static const std::string none;
-    switch (control.Kind) {
-    case ControlKind::Button:
-        return static_cast<const Button&>(control).Caption;
-    case ControlKind::EditBox:
-        return static_cast<const EditBox&>(control).Text;
-    default:
-        return none;
-    }
-}
-const std::vector<std::string>& RowsOf(const Control& control) {
-    static const std::vector<std::string> none;
-    return control.Kind == ControlKind::ListBox ? static_cast<const ListBox&>(control).Rows : none;
-}
-int ItemIndexOf(const Control& control) {
-    return control.Kind == ControlKind::RadioGroup
-               ? static_cast<const RadioGroup&>(control).ItemIndex
-               : -1;
-}
-} // namespace
-
-bool MainWindow::Shown::Matches(const Control& c) const {
-    return left == c.Left && top == c.Top && width == c.Width && height == c.Height &&
-           visible == c.Visible && enabled == c.Enabled && font == c.font && text == TextOf(c) &&
-           rows == RowsOf(c) && itemIndex == ItemIndexOf(c);
-}
-
-void MainWindow::Shown::Record(const Control& c) {
-    fresh = false;
-    left = c.Left;
-    top = c.Top;
-    width = c.Width;
-    height = c.Height;
-    visible = c.Visible;
-    enabled = c.Enabled;
-    font = c.font;
-    text = TextOf(c);
-    rows = RowsOf(c);
-    itemIndex = ItemIndexOf(c);
-}
-
 void MainWindow::SyncWidget(Control& control, QWidget* widget, bool fontChanged) {
     const QRect geometry(control.Left, control.Top, control.Width, control.Height);
     if (widget->geometry() != geometry) widget->setGeometry(geometry);
@@ -277,49 +246,42 @@ void MainWindow::SyncWidget(Control& control, QWidget* widget, bool fontChanged)
         widget->setEnabled(control.Enabled);
     if (fontChanged) widget->setFont(ToQFont(control.font));
 
-    switch (control.Kind) {
-    case ControlKind::Button: {
-        auto* button = static_cast<QPushButton*>(widget);
-        const QString caption = FromUtf8(static_cast<Button&>(control).Caption);
-        if (button->text() != caption) button->setText(caption);
-        break;
-    }
-    case ControlKind::ListBox: {
-        auto& list = static_cast<ListBox&>(control);
-        auto* view = static_cast<QListWidget*>(widget);
-        while (view->count() < static_cast<int>(list.Rows.size())) view->addItem(QString());
-        while (view->count() > static_cast<int>(list.Rows.size()))
-            delete view->takeItem(view->count() - 1);
-        for (int i = 0; i < view->count(); ++i) {
-            QListWidgetItem* item = view->item(i);
-            const QString text = FromUtf8(DecodeWindows1252(list.Rows[i]));
-            if (item->text() != text) item->setText(text);
-            item->setSizeHint(QSize(0, list.RowHeight));
-        }
-        break;
-    }
-    case ControlKind::EditBox: {
-        auto* edit = static_cast<QLineEdit*>(widget);
-        const QString text = FromUtf8(static_cast<EditBox&>(control).Text);
-        if (edit->text() != text) edit->setText(text);
-        break;
-    }
-    case ControlKind::RadioGroup: {
-        auto& group = static_cast<RadioGroup&>(control);
-        const auto items = widget->findChildren<QRadioButton*>();
-        for (int i = 0; i < items.size(); ++i) {
-            const bool checked = i == group.ItemIndex;
-            if (items[i]->isChecked() != checked) {
-                items[i]->setAutoExclusive(false);
-                items[i]->setChecked(checked);
-                items[i]->setAutoExclusive(true);
+    VisitControl(
+        control,
+        [&](const Button& button) {
+            auto* shown = static_cast<QPushButton*>(widget);
+            const QString caption = FromUtf8(button.Caption);
+            if (shown->text() != caption) shown->setText(caption);
+        },
+        [&](const ListBox& list) {
+            auto* view = static_cast<QListWidget*>(widget);
+            while (view->count() < static_cast<int>(list.Rows.size())) view->addItem(QString());
+            while (view->count() > static_cast<int>(list.Rows.size()))
+                delete view->takeItem(view->count() - 1);
+            for (int i = 0; i < view->count(); ++i) {
+                QListWidgetItem* item = view->item(i);
+                const QString text = FromUtf8(DecodeWindows1252(list.Rows[i]));
+                if (item->text() != text) item->setText(text);
+                item->setSizeHint(QSize(0, list.RowHeight));
             }
-        }
-        break;
-    }
-    default:
-        break;
-    }
+        },
+        [&](const EditBox& box) {
+            auto* edit = static_cast<QLineEdit*>(widget);
+            const QString text = FromUtf8(box.Text);
+            if (edit->text() != text) edit->setText(text);
+        },
+        [&](const RadioGroup& group) {
+            const auto items = widget->findChildren<QRadioButton*>();
+            for (int i = 0; i < items.size(); ++i) {
+                const bool checked = i == group.ItemIndex;
+                if (items[i]->isChecked() != checked) {
+                    items[i]->setAutoExclusive(false);
+                    items[i]->setChecked(checked);
+                    items[i]->setAutoExclusive(true);
+                }
+            }
+        },
+        [](const Control&) {});
 }
 
 void MainWindow::SyncTimers() {
@@ -349,8 +311,11 @@ void MainWindow::SyncFocus() {
 void MainWindow::FocusChanged(QWidget* now) {
     if (closing_ || syncing_ || !now || now->window() != this) return;
     Control* control = ControlOf(now);
-    if (!control || control == &game_.form.MainForm || control->Kind == ControlKind::Panel) return;
-    if (game_.form.Focused == control) return;
+    if (!control || game_.form.Focused == control) return;
+    // Panels hold no focus of their own.
+    const bool panel = VisitControl(
+        *control, [](const Panel&) { return true; }, [](const Control&) { return false; });
+    if (panel) return;
     shownFocus_ = control;
     Dispatch([this, control] { game_.form.SetFocus(*control); });
 }
@@ -373,9 +338,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat()) {
-            Control* control = ControlOf(static_cast<QWidget*>(watched));
-            if (control && control->Kind == ControlKind::EditBox) {
-                auto& box = static_cast<EditBox&>(*control);
+            const auto found = nameBoxes_.find(watched);
+            if (found != nameBoxes_.end()) {
+                EditBox& box = *found->second;
                 const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
                 const int code = enter ? 13 : (key->key() & 0xFFFF);
                 if (box.OnKeyUp) Dispatch([&box, code] { box.OnKeyUp(code); });
@@ -403,8 +368,6 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    closing_ = true;
-    disconnect(focusConnection_);
-    for (auto& [timer, qtimer] : timers_) qtimer->stop();
+    ShutDown();
     event->accept();
 }

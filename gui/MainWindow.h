@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Game.h"
+#include "gui/ControlLook.h"
+#include "gui/PanelView.h"
 #include "gui/PictureStore.h"
 
 #include <QWidget>
@@ -9,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-class PanelView;
 class QTimer;
 
 // The game's one window. It builds a widget for every windowed control of the form, shows
@@ -26,7 +27,6 @@ public:
     void Sync();
     // Runs a handler of the game, then shows its effects.
     void Dispatch(const std::function<void()>& handler);
-    PictureStore& Pictures() { return *pictures_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -35,9 +35,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Dispatch, as the panels' views are given it.
+    HandlerDispatch Dispatcher();
     void Build(Panel& panel, QWidget* parent);
     QWidget* MakeWidget(Control& control, QWidget* parent);
     void SyncWidget(Control& control, QWidget* widget, bool fontChanged);
+    // Stops the timers and listens no more: the game hears nothing while the window goes.
+    void ShutDown();
     void SyncTimers();
     void SyncFocus();
     void ShowMessages();
@@ -49,19 +53,16 @@ private:
     std::unique_ptr<PictureStore> pictures_;
     std::map<const Control*, QWidget*> widgets_;
     std::map<const QWidget*, Control*> controls_;
-    // What a windowed control looked like when its widget was last brought up to date.
+    // The edit boxes, whose key releases the window watches.
+    std::map<const QObject*, EditBox*> nameBoxes_;
+    // What a windowed control looked like when its widget was last brought up to date;
+    // `next` is where its look is described anew, kept to reuse its storage.
     struct Shown {
         Control* control = nullptr;
         QWidget* widget = nullptr;
         bool fresh = true;
-        int left = 0, top = 0, width = 0, height = 0;
-        bool visible = false, enabled = false;
-        Font font;
-        std::string text;
-        std::vector<std::string> rows;
-        int itemIndex = -1;
-        bool Matches(const Control& control) const;
-        void Record(const Control& control);
+        ControlLook look;
+        ControlLook next;
     };
     std::vector<Shown> shown_;
     std::vector<PanelView*> views_;

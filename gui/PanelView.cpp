@@ -1,7 +1,8 @@
 #include "gui/PanelView.h"
 
 #include "gui/Appearance.h"
-#include "gui/MainWindow.h"
+#include "gui/ControlVisit.h"
+#include "gui/PictureStore.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -9,8 +10,9 @@
 #include <QPainter>
 #include <algorithm>
 
-PanelView::PanelView(Panel& panel, MainWindow& window, QWidget* parent)
-    : QWidget(parent), panel_(panel), window_(window) {
+PanelView::PanelView(Panel& panel, HandlerDispatch dispatch, PictureStore& pictures,
+                     QWidget* parent)
+    : QWidget(parent), panel_(panel), dispatch_(std::move(dispatch)), pictures_(pictures) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (Control* child : panel.Children)
@@ -19,9 +21,11 @@ PanelView::PanelView(Panel& panel, MainWindow& window, QWidget* parent)
 }
 
 QRect PanelView::Bounds(const Control& control) const {
-    if (control.Kind == ControlKind::Label) {
-        const auto& label = static_cast<const Label&>(control);
-        if (label.AutoSize) {
+    const QRect design(control.Left, control.Top, control.Width, control.Height);
+    return VisitControl(
+        control,
+        [&](const Label& label) {
+            if (!label.AutoSize) return design;
             // Measuring text is costly; a label is measured again only when its text or
             // font changed.
             TextSize& size = textSizes_[&control];
@@ -34,59 +38,8 @@ QRect PanelView::Bounds(const Control& control) const {
                 size.measured = true;
             }
             return QRect(label.Left, label.Top, size.width, std::max(label.Height, size.height));
-        }
-    }
-    return QRect(control.Left, control.Top, control.Width, control.Height);
-}
-
-bool PanelView::Painted::Shows(const Control& control) const {
-    if (visible != control.Visible || left != control.Left || top != control.Top ||
-        width != control.Width || height != control.Height || !(font == control.font))
-        return false;
-    switch (control.Kind) {
-    case ControlKind::Picture: {
-        const auto& picture = static_cast<const Picture&>(control);
-        return bitmap == picture.Bitmap && strokes == picture.Strokes;
-    }
-    case ControlKind::Label:
-        return text == static_cast<const Label&>(control).Text;
-    case ControlKind::Gauge:
-        return progress == static_cast<const Gauge&>(control).Progress;
-    default:
-        return true;
-    }
-}
-
-PanelView::Painted PanelView::Snapshot(const Control& control) const {
-    Painted p;
-    p.visible = control.Visible;
-    p.left = control.Left;
-    p.top = control.Top;
-    p.width = control.Width;
-    p.height = control.Height;
-    p.font = control.font;
-    p.bounds = Bounds(control);
-    switch (control.Kind) {
-    case ControlKind::Picture: {
-        const auto& picture = static_cast<const Picture&>(control);
-        p.bitmap = picture.Bitmap;
-        p.strokes = picture.Strokes;
-        break;
-    }
-    case ControlKind::Label:
-        p.text = static_cast<const Label&>(control).Text;
-        break;
-    case ControlKind::Gauge:
-        p.progress = static_cast<const Gauge&>(control).Progress;
-        break;
-    default:
-        break;
-    }
-    return p;
-}
-
-QRect PanelView::Damage(const Painted& painted) const {
-    return painted.visible ? painted.bounds : QRect();
+        },
+        [&](const Control&) { return design; });
 }
 
 namespace {
@@ -105,20 +58,23 @@ QRect StrokeBounds(const std::vector<Stroke>& strokes, QPoint origin) {
 void PanelView::SyncPainted() {
     for (std::size_t i = 0; i < painted_.size(); ++i) {
         const Control& control = *painted_[i];
-        Painted& before = shown_[i];
-        if (before.Shows(control)) continue;
-        Painted now = Snapshot(control);
-        const bool onlyStrokes = now.visible == before.visible && now.bounds == before.bounds &&
-                                 now.bitmap == before.bitmap && now.text == before.text &&
-                                 now.font == before.font && now.progress == before.progress;
-        if (onlyStrokes) {
+        Painted& painted = shown_[i];
+        Describe(control, painted.next);
+        const ControlLook& before = painted.look;
+        const ControlLook& now = painted.next;
+        if (now == before) continue;
+        const QRect bounds = Bounds(control);
+        if (now.body == before.body) {
             // Lines drawn on, or wiped off, the map: repaint just where they run.
             const QPoint origin(control.Left, control.Top);
             update(StrokeBounds(before.strokes, origin) | StrokeBounds(now.strokes, origin));
         } else {
-            update(Damage(before) | Damage(now));
+            // What was shown and what is to be shown.
+            update((before.body.visible ? painted.bounds : QRect()) |
+                   (now.body.visible ? bounds : QRect()));
         }
-        before = std::move(now);
+        std::swap(painted.look, painted.next);
+        painted.bounds = bounds;
     }
 }
 
@@ -141,19 +97,11 @@ void PanelView::paintEvent(QPaintEvent* event) {
         const Control& control = *painted_[i];
         if (!control.Visible) continue;
         if (!Bounds(control).intersects(area)) continue;
-        switch (control.Kind) {
-        case ControlKind::Picture:
-            PaintPicture(painter, static_cast<const Picture&>(control), event->region());
-            break;
-        case ControlKind::Label:
-            PaintLabel(painter, static_cast<const Label&>(control));
-            break;
-        case ControlKind::Gauge:
-            PaintGauge(painter, static_cast<const Gauge&>(control));
-            break;
-        default:
-            break;
-        }
+        VisitControl(
+            control,
+            [&](const Picture& picture) { PaintPicture(painter, picture, event->region()); },
+            [&](const Label& label) { PaintLabel(painter, label); },
+            [&](const Gauge& gauge) { PaintGauge(painter, gauge); }, [](const Control&) {});
     }
 }
 
@@ -182,16 +130,16 @@ void PanelView::PaintBevels(QPainter& painter) {
 void PanelView::PaintPicture(QPainter& painter, const Picture& picture, const QRegion& area) {
     const QRect bounds(picture.Left, picture.Top, picture.Width, picture.Height);
     if (picture.Bitmap != PictureId::None) {
-        const QPixmap& pixmap = window_.Pictures().Get(picture.Bitmap, picture.Transparent);
+        const QPixmap& pixmap = pictures_.Get(picture.Bitmap, picture.Transparent);
         const PictureInfo& info = Info(picture.Bitmap);
         if (pixmap.isNull()) {
             painter.setPen(QColor(128, 128, 128));
             painter.drawRect(bounds.adjusted(0, 0, -1, -1));
         } else {
             const QPixmap& shown =
-                picture.Stretch ? window_.Pictures().Stretched(picture.Bitmap, picture.Transparent,
-                                                               bounds.size())
-                                : pixmap;
+                picture.Stretch
+                    ? pictures_.Stretched(picture.Bitmap, picture.Transparent, bounds.size())
+                    : pixmap;
             // Only the parts that need painting are copied: a step usually repaints a few
             // small spots of the large map.
             const QRect extent =
@@ -254,30 +202,38 @@ void PanelView::mouseReleaseEvent(QMouseEvent* event) {
     Control* pressed = pressed_;
     pressed_ = nullptr;
     if (!control || control != pressed) return;
-    if (control->Kind == ControlKind::Picture) {
-        auto& picture = static_cast<Picture&>(*control);
-        if (picture.OnClick) window_.Dispatch(picture.OnClick);
-    }
+    VisitControl(
+        *control,
+        [&](Picture& picture) {
+            if (picture.OnClick) dispatch_(picture.OnClick);
+        },
+        [](Control&) {});
 }
 
 void PanelView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     pressed_ = nullptr;
     Control* control = HitTest(event->position().toPoint());
-    if (control && control->Kind == ControlKind::Label) {
-        auto& label = static_cast<Label&>(*control);
-        if (label.OnDblClick) window_.Dispatch(label.OnDblClick);
-    }
+    if (!control) return;
+    VisitControl(
+        *control,
+        [&](Label& label) {
+            if (label.OnDblClick) dispatch_(label.OnDblClick);
+        },
+        [](Control&) {});
 }
 
 void PanelView::mouseMoveEvent(QMouseEvent* event) {
     Control* control = HitTest(event->position().toPoint());
     Cursor wanted = Cursor::Arrow;
-    if (control && control->Kind == ControlKind::Picture) {
-        auto& picture = static_cast<Picture&>(*control);
-        wanted = picture.cursor;
-        if (picture.OnMouseMove) window_.Dispatch(picture.OnMouseMove);
-    }
+    if (control)
+        VisitControl(
+            *control,
+            [&](Picture& picture) {
+                wanted = picture.cursor;
+                if (picture.OnMouseMove) dispatch_(picture.OnMouseMove);
+            },
+            [](Control&) {});
     if (wanted != cursor_) {
         cursor_ = wanted;
         setCursor(wanted == Cursor::Cross ? Qt::CrossCursor : Qt::ArrowCursor);

@@ -1,23 +1,28 @@
 #pragma once
 
-#include "window/Controls.h"
+#include "form/Controls.h"
+#include "gui/ControlLook.h"
 
 #include <QFont>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-class MainWindow;
+class PictureStore;
+
+// Runs one of the game's handlers and shows its effects.
+using HandlerDispatch = std::function<void(const std::function<void()>& handler)>;
 
 // Shows one panel of the form: its colour and bevels, and its pictures, labels and gauges
 // painted in their stacking order. Its windowed children are real widgets above them.
 // Mouse input goes to the topmost visible, enabled painted control under the pointer.
 class PanelView : public QWidget {
 public:
-    PanelView(Panel& panel, MainWindow& window, QWidget* parent);
+    PanelView(Panel& panel, HandlerDispatch dispatch, PictureStore& pictures, QWidget* parent);
 
     const Panel& panel() const { return panel_; }
     // Compares the painted controls with what was painted last and repaints what changed.
@@ -35,22 +40,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // What a painted control looked like when it was last painted.
+    // What a painted control looked like when it was last painted, and where; `next` is
+    // where its look is described anew, kept to reuse its storage.
     struct Painted {
-        // Whether the control still looks as recorded here.
-        bool Shows(const Control& control) const;
-        bool visible = false;
-        int left = 0, top = 0, width = 0, height = 0;
+        ControlLook look;
+        ControlLook next;
         QRect bounds;
-        PictureId bitmap = PictureId::None;
-        std::vector<Stroke> strokes;
-        std::string text;
-        Font font;
-        int progress = 0;
-        bool operator==(const Painted&) const = default;
     };
-    Painted Snapshot(const Control& control) const;
-    QRect Damage(const Painted& painted) const;
     void PaintPicture(QPainter& painter, const Picture& picture, const QRegion& area);
     void PaintLabel(QPainter& painter, const Label& label);
     void PaintGauge(QPainter& painter, const Gauge& gauge);
@@ -66,7 +62,8 @@ private:
     mutable std::unordered_map<const Control*, TextSize> textSizes_;
 
     Panel& panel_;
-    MainWindow& window_;
+    HandlerDispatch dispatch_;
+    PictureStore& pictures_;
     std::vector<Control*> painted_;
     std::vector<Painted> shown_;
     Control* pressed_ = nullptr;

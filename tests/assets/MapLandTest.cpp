@@ -1,5 +1,5 @@
-#include "window/Form.h"
-#include "window/PictureCatalogue.h"
+#include "form/Form.h"
+#include "form/PictureCatalogue.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

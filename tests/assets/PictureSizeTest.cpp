@@ -1,4 +1,4 @@
-#include "window/PictureCatalogue.h"
+#include "form/PictureCatalogue.h"
 
 #include <QImage>
 #include <QString>

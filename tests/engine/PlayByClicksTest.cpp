@@ -1,5 +1,5 @@
 #include "EngineTestGame.h"
-#include "gui/MainWindow.h"
+#include "support/ShownWindow.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -11,8 +11,6 @@ namespace {
 class PlayByClicks : public EngineTest {
 protected:
     void SetUp() override {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         random.Repeat(TerritoryCount, 5, 0);
         Press(form.Nytt);
         form.AnimTimer.SetEnabled(false);
@@ -41,7 +39,7 @@ protected:
         NoFire(6);
     }
 
-    MainWindow window{game};
+    ShownWindow window{game};
 };
 
 TEST_F(PlayByClicks, FactoryLaunchPadAttackAndPropagandaThroughTheWindow) {

@@ -1,5 +1,5 @@
-#include "gui/MainWindow.h"
 #include "support/ScratchDirectory.h"
+#include "support/ShownWindow.h"
 #include "support/TestGame.h"
 
 #include <QApplication>
@@ -13,9 +13,7 @@ using HelpPanelWindowTest = ScratchDirectory;
 
 TEST_F(HelpPanelWindowTest, OpensDoubleClicksTheRuinLineAndCloses) {
     TestGame t;
-    MainWindow window(t.game);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownWindow window(t.game);
     t.ScriptNewGame();
     QTest::mouseClick(window.WidgetFor(t.form.Nytt), Qt::LeftButton);
     QTest::mouseClick(window.WidgetFor(t.form.Danmark), Qt::LeftButton);

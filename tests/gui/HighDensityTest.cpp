@@ -1,6 +1,6 @@
-#include "gui/MainWindow.h"
 #include "gui/PictureStore.h"
 #include "support/ScratchDirectory.h"
+#include "support/ShownWindow.h"
 #include "support/TestGame.h"
 
 #include <QGuiApplication>
@@ -30,11 +30,7 @@ using HighDensityWindowTest = ScratchDirectory;
 TEST_F(HighDensityWindowTest, WindowOnADoubleDensityScreenPaintsCrisply) {
     if (qGuiApp->devicePixelRatio() < 2.0) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
     TestGame t;
-    MainWindow window(t.game);
-    window.resize(1024, 768);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.resize(1024, 768);
+    ShownWindow window(t.game, QSize(1024, 768));
     QWidget* map = window.WidgetFor(t.form.PanelKarta);
     EXPECT_EQ(map->geometry(), QRect(124, 212, 777, 435));
     const QImage shot = map->grab().toImage();

@@ -1,5 +1,5 @@
-#include "gui/MainWindow.h"
 #include "support/ScratchDirectory.h"
+#include "support/ShownWindow.h"
 #include "support/TestGame.h"
 
 #include <QApplication>
@@ -18,9 +18,7 @@ QPushButton* ButtonOf(MainWindow& window, const Control& control) {
 
 TEST_F(WindowTest, NewGameAndATerritoryButtonRunTheirHandlers) {
     TestGame t;
-    MainWindow window(t.game);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownWindow window(t.game);
 
     QPushButton* newGame = ButtonOf(window, t.form.Nytt);
     ASSERT_NE(newGame, nullptr);
@@ -47,12 +45,7 @@ TEST_F(WindowTest, NewGameAndATerritoryButtonRunTheirHandlers) {
 
 TEST_F(WindowTest, PanelsFollowTheSizingRuleAndControlsTheirDesignPlaces) {
     TestGame t;
-    MainWindow window(t.game);
-    window.resize(1024, 768);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.resize(1024, 768);
-    QApplication::processEvents();
+    ShownWindow window(t.game, QSize(1024, 768));
     EXPECT_EQ(window.WidgetFor(t.form.PanelKarta)->geometry(), QRect(124, 212, 777, 435));
     EXPECT_EQ(window.WidgetFor(t.form.PanelVal)->geometry(), QRect(124, 86, 425, 121));
     EXPECT_EQ(window.WidgetFor(t.form.Panel3)->geometry(), QRect(555, 86, 346, 121));
@@ -67,9 +60,7 @@ TEST_F(WindowTest, PanelsFollowTheSizingRuleAndControlsTheirDesignPlaces) {
 
 TEST_F(WindowTest, DisabledMapPanelPassesNoClickToItsCities) {
     TestGame t;
-    MainWindow window(t.game);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownWindow window(t.game);
     t.ScriptNewGame();
     QTest::mouseClick(ButtonOf(window, t.form.Nytt), Qt::LeftButton);
     QTest::mouseClick(ButtonOf(window, t.form.Island), Qt::LeftButton);
@@ -88,9 +79,7 @@ TEST_F(WindowTest, DisabledMapPanelPassesNoClickToItsCities) {
 
 TEST_F(WindowTest, TabOrderFollowsTheTabNumbers) {
     TestGame t;
-    MainWindow window(t.game);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownWindow window(t.game);
     // In the command panel: New Game (0), help (1), Demo (2), Quit (3), then the activity panel.
     QWidget* newGame = window.WidgetFor(t.form.Nytt);
     EXPECT_EQ(newGame->nextInFocusChain(), window.WidgetFor(t.form.Hjalp));
@@ -106,9 +95,7 @@ TEST_F(WindowTest, TabOrderFollowsTheTabNumbers) {
 
 TEST_F(WindowTest, QuitClosesTheWindow) {
     TestGame t;
-    MainWindow window(t.game);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownWindow window(t.game);
     QTest::mouseClick(ButtonOf(window, t.form.Button2), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
 }

@@ -1,7 +1,7 @@
-#include "gui/MainWindow.h"
 #include "scores/MemoryFiles.h"
 #include "support/FreeRandom.h"
 #include "support/RecordingSound.h"
+#include "support/ShownWindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -16,11 +16,7 @@ namespace {
 // The real window on the offscreen platform, its high scores in memory.
 class MapCanvas : public ::testing::Test {
 protected:
-    MapCanvas() {
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        canvas = window.WidgetFor(form.PanelKarta);
-    }
+    MapCanvas() { canvas = window.WidgetFor(form.PanelKarta); }
 
     void Press(const Button& button) {
         QTest::mouseClick(qobject_cast<QPushButton*>(window.WidgetFor(button)), Qt::LeftButton);
@@ -47,7 +43,7 @@ protected:
     MemoryFiles files;
     Game game{random, sound, files};
     Form& form = game.form;
-    MainWindow window{game};
+    ShownWindow window{game};
     QWidget* canvas = nullptr;
 };
 

@@ -1,9 +1,9 @@
 #include "MemoryFiles.h"
-#include "gui/MainWindow.h"
 #include "scores/HighScoreReader.h"
 #include "scores/HighScoreWriter.h"
 #include "support/FreeRandom.h"
 #include "support/RecordingSound.h"
+#include "support/ShownWindow.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -19,11 +19,6 @@ namespace {
 // box (which would wait for a click) can come up.
 class HighScoreWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
     // The end of a game won with the given score, as the engine leaves it.
     void Win(int score, const char* territory) {
         game.WinnerScore = score;
@@ -45,7 +40,7 @@ protected:
     RecordingSound sound;
     MemoryFiles files;
     Game game{random, sound, files};
-    MainWindow window{game};
+    ShownWindow window{game};
 };
 
 TEST_F(HighScoreWindow, TheNameBoxTakesTheFocusWithItsPromptSelectedAndEnterRecords) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/PictureCatalogue.h"
+#include "form/PictureCatalogue.h"
 
 #include <cstdint>
 #include <functional>

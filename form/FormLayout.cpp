@@ -1,4 +1,4 @@
-#include "window/Form.h"
+#include "form/Form.h"
 
 // The design state of every control: position, size, font, colours, stacking order (the
 // order of the place() calls within a parent), tab order and what is hidden or disabled.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/Controls.h"
+#include "form/Controls.h"
 
 #include <string>
 #include <vector>
