@@ -3,14 +3,18 @@
 #include "support/ScratchDirectory.h"
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -120,6 +124,31 @@ TEST_F(HighScoreProcesses, SavesOfTwoCopiesFollowOneAnotherAndReadersSeeWholeTab
         EXPECT_TRUE(final.Table == Table(1, Saves) || final.Table == Table(2, Saves));
     EXPECT_FALSE(fs::exists(HighScoreTempName));
     for (int* pipe : {gate, reports[0], reports[1]}) ::close(pipe[0]), ::close(pipe[1]);
+}
+
+// Another copy in the middle of its save holds the folder's lock: a save waits for it, and
+// gives up with a message, touching nothing, when the lock is never released.
+TEST_F(HighScoreProcesses, ASaveWaitsForTheLockOfAnotherSaveAndGivesUpAfterAWhile) {
+    ASSERT_EQ(WriteHighScoreFile(RealFiles(), Table(0, 0)), "");
+    const int other = ::open(".", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(WriteHighScoreFile(RealFiles(), Table(1, 1)), "File access denied.");
+    std::printf("a lock never released: the save gave up after %.1f s\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    EXPECT_EQ(ReadHighScoreFile(RealFiles()).Table, Table(0, 0));
+    EXPECT_FALSE(fs::exists(HighScoreTempName));
+
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::flock(other, LOCK_UN);
+    });
+    EXPECT_EQ(WriteHighScoreFile(RealFiles(), Table(1, 2)), "");
+    release.join();
+    EXPECT_EQ(ReadHighScoreFile(RealFiles()).Table, Table(1, 2));
+    ::close(other);
 }
 
 // Under a file-size limit the save fails with "Disk full." instead of ending the program;
