@@ -104,7 +104,7 @@ Figures RunWindow(int argc, char** argv) {
 
     ClockRandom random;
     SilentSound sound;
-    Game game(random, sound);
+    Game game(random, sound, RealFiles());
     MainWindow shown(game);
     window = &shown;
     shown.resize(1024, 768);

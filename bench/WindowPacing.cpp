@@ -6,12 +6,11 @@
 #include "engine/ClockRandom.h"
 #include "engine/Game.h"
 #include "gui/MainWindow.h"
+#include "support/NoFiles.h"
 #include "support/SilentSound.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -84,13 +83,10 @@ int main(int argc, char** argv) {
     const double demoSeconds = argc > 1 ? std::atof(argv[1]) : 20.0;
     QApplication application(argc, argv);
 
-    // The game reads and writes its high-score file in the working directory.
-    QTemporaryDir scratch;
-    QDir::setCurrent(scratch.path());
-
     ClockRandom random;
     SilentSound sound; // the figures are about the window, not an audio mixer
-    Game game(random, sound);
+    NoFiles files;     // the figures are about the window, not the high-score file
+    Game game(random, sound, files);
     Form& form = game.form;
     Meter steps, ticks;
     steps.Wrap(form.DatorTimer.OnTimer);

@@ -69,9 +69,7 @@ public:
             return;
         }
         form.Nytt.OnClick();
-        Button* buttons[] = {&form.Island,  &form.Norge,   &form.Sverige,
-                             &form.Finland, &form.Danmark, &form.Tyskland};
-        buttons[games_++ % TerritoryCount]->OnClick();
+        form.Territories[games_++ % TerritoryCount + 1].ChoiceButton->OnClick();
     }
 
 private:

@@ -4,7 +4,7 @@
 #include "form/Form.h"
 
 // Gives a territory's two activity markers the pictures of an activity 1..5.
-inline void ShowActivityPictures(Form& f, LandPost& land, int activity) {
+inline void ShowActivityPictures(Form& f, LandPost& land, Activity activity) {
     struct Pair {
         Picture Form::*marker;
         Picture Form::*marker2;
@@ -17,6 +17,7 @@ inline void ShowActivityPictures(Form& f, LandPost& land, int activity) {
         {&Form::bomb, &Form::Bomb2},
         {&Form::Eld, &Form::Eld2},
     };
-    land.ActivityMarker->CopyFrom(f.*Templates[activity].marker);
-    land.ActivityMarker2->CopyFrom(f.*Templates[activity].marker2);
+    const Pair& pair = Templates[static_cast<int>(activity)];
+    land.ActivityMarker->CopyFrom(f.*pair.marker);
+    land.ActivityMarker2->CopyFrom(f.*pair.marker2);
 }

@@ -1,7 +1,6 @@
 #include "engine/Game.h"
 #include "engine/NumberText.h"
 #include "engine/StepPhases.h"
-#include "engine/StepSounds.h"
 
 // One bomb of j on its target city of k: 50 to 249 thousand dead, never more than live
 // there.
@@ -10,8 +9,8 @@ void ResolveAttack(Game& game, int j, int k) {
     LandPost& attacker = game.TerritoryTable[j];
     City& city = game.TerritoryTable[k].Cities[attacker.TargetCity];
 
-    if (j == p || p == 0) game.sound.PlaySoundOnce(StepSound::Cannon);
-    if (k == p) game.sound.PlaySoundOnce(StepSound::Explosion);
+    if (j == p || p == 0) game.sound.PlaySoundOnce(SoundId::Cannon);
+    if (k == p) game.sound.PlaySoundOnce(SoundId::Explosion);
 
     int dead = game.random.below(200) + 50;
     if (city.Inhabitants < dead) dead = city.Inhabitants;

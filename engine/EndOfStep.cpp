@@ -2,13 +2,9 @@
 #include "engine/Game.h"
 #include "engine/NumberText.h"
 #include "engine/StepPhases.h"
-#include "engine/StepSounds.h"
+#include "engine/WindowReset.h"
 
 namespace {
-
-// The longest status-line text of a step fits in this, so that showing the messages never
-// takes memory once the lines have it.
-constexpr std::size_t StatusLineRoom = 96;
 
 // A gauge shows total * 100 / 3000 per cent, a half rounded to the even neighbour.
 int StrengthPercent(int total) {
@@ -18,27 +14,23 @@ int StrengthPercent(int total) {
     return whole;
 }
 
-void ParkHoverMark(Form& f) {
-    f.Mark.Top = -100;
-    f.Mark.Left = -100;
-}
-
 void DisableActivities(Form& f) {
-    for (Button* b : {&f.Anfall, &f.Bygg, &f.BombRamp, &f.Propaganda}) b->Enabled = false;
+    for (Button* b : f.ActivityButtons) b->Enabled = false;
     f.PanelKarta.Enabled = false;
 }
 
-void MarkWipedOut(Game& game, int k) {
-    LandPost& land = game.TerritoryTable[k];
+void WriteWipedOut(Game& game, int k) {
     std::string& message = game.StepMessages[k];
-    message = land.Name;
+    message = game.TerritoryTable[k].Name;
     message += " ...wiped out...";
-    ShowActivityPictures(game.form, land, Fire);
+}
+
+void MarkWipedOut(Game& game, int k) {
+    WriteWipedOut(game, k);
+    ShowActivityPictures(game.form, game.TerritoryTable[k], Activity::Fire);
 }
 
 void UpdateCitiesAndTotals(Game& game) {
-    const Picture* houses[] = {&game.form.hus0, &game.form.hus1, &game.form.hus2, &game.form.hus3,
-                               &game.form.hus4};
     for (int k = 1; k <= TerritoryCount; ++k) {
         LandPost& land = game.TerritoryTable[k];
         int total = 0;
@@ -49,19 +41,20 @@ void UpdateCitiesAndTotals(Game& game) {
             // A new game shows houses while every level still reads 0, so a city emptied
             // in the first step has its ruin checked by the picture.
             const int level = IconLevelFor(city.Inhabitants);
-            if (city.IconLevel != level ||
-                (level == 0 && city.Image->Bitmap != houses[0]->Bitmap)) {
-                city.Image->CopyFrom(*houses[level]);
+            const Picture& house = *game.form.HouseLevels[level].House;
+            if (city.IconLevel != level || (level == 0 && city.Image->Bitmap != house.Bitmap)) {
+                city.Image->CopyFrom(house);
                 city.IconLevel = level;
             }
         }
         game.TerritoryTotals[k] = total;
         if (total == 0) {
-            game.FlagOf(k).Visible = false;
-            game.GaugeOf(k).Visible = false;
-            game.InhabitantLabel(k).Visible = false;
+            const TerritoryControls& controls = game.form.Territories[k];
+            controls.Flag->Visible = false;
+            controls.StrengthGauge->Visible = false;
+            controls.InhabitantLabel->Visible = false;
             land.Alive = 0;
-            ShowActivityPictures(game.form, land, Fire);
+            ShowActivityPictures(game.form, land, Activity::Fire);
         }
     }
 }
@@ -81,10 +74,8 @@ void AnnounceWipeOuts(Game& game) {
         LandPost& land = game.TerritoryTable[k];
         if (land.Alive != 0) continue;
         if (k == game.PlayerTerritory || game.PlayerTerritory == 0)
-            game.sound.PlaySoundOnce(StepSound::Burning);
-        std::string& message = game.StepMessages[k];
-        message = land.Name;
-        message += " ...wiped out...";
+            game.sound.PlaySoundOnce(SoundId::Burning);
+        WriteWipedOut(game, k);
         if (k == game.PlayerTerritory) game.PlayerTerritory = 0;
     }
 }
@@ -92,8 +83,9 @@ void AnnounceWipeOuts(Game& game) {
 void UpdateStrengths(Game& game) {
     for (int k = 1; k <= TerritoryCount; ++k) {
         const int total = game.TerritoryTotals[k];
-        game.GaugeOf(k).Progress = StrengthPercent(total);
-        std::string& text = game.InhabitantLabel(k).Text;
+        const TerritoryControls& controls = game.form.Territories[k];
+        controls.StrengthGauge->Progress = StrengthPercent(total);
+        std::string& text = controls.InhabitantLabel->Text;
         SetNumber(text, total);
         text += " th.";
     }
@@ -132,39 +124,31 @@ void EndGameIfDecided(Game& game) {
     if (alive > 1) return;
 
     f.ValText.Text = "Total devastation";
-    ParkHoverMark(f);
-    for (int k = 1; k <= TerritoryCount; ++k) {
-        game.TerritoryTable[k].PeopleMarker->Top = -100;
-        game.TerritoryTable[k].FireMarker->Top = -100;
-    }
+    ParkMarkers(f);
     DisableActivities(f);
     f.DatorTimer.SetEnabled(false);
-    if (survivor != 0) f.VinnFlagg.CopyFrom(game.FlagOf(survivor));
+    if (survivor != 0) f.VinnFlagg.CopyFrom(*f.Territories[survivor].Flag);
 
-    const int p = game.PlayerTerritory;
-    if (PlayerAlive(game)) {
-        f.ValText.Text = "Your territory ";
-        f.ValText.Text += game.TerritoryTable[p].Name;
+    // The survivor wins, with the music and the conqueror's flag; a player who wins enters
+    // the high scores, a computer's win is also its status line.
+    const int player = PlayerAlive(game) ? game.PlayerTerritory : 0;
+    for (int k = 1; k <= TerritoryCount; ++k) {
+        LandPost& land = game.TerritoryTable[k];
+        if (land.Alive != 1) {
+            MarkWipedOut(game, k);
+            land.Alive = 0;
+            continue;
+        }
+        f.ValText.Text = k == player ? "Your territory " : "";
+        f.ValText.Text += land.Name;
         f.ValText.Text += " won";
         f.Timermusic.SetEnabled(true);
         f.PanelFlagg.Visible = true;
-        game.WinnerScore = game.TerritoryTotals[p];
-        game.OpenHighScoreEntry();
-        for (int k = 1; k <= TerritoryCount; ++k)
-            if (k != p) MarkWipedOut(game, k);
-        return;
-    }
-    for (int k = 1; k <= TerritoryCount; ++k) {
-        LandPost& land = game.TerritoryTable[k];
-        if (land.Alive == 1) {
-            f.ValText.Text = land.Name;
-            f.ValText.Text += " won";
-            f.Timermusic.SetEnabled(true);
-            f.PanelFlagg.Visible = true;
-            game.StepMessages[k] = f.ValText.Text;
+        if (k == player) {
+            game.WinnerScore = game.TerritoryTotals[k];
+            game.OpenHighScoreEntry();
         } else {
-            MarkWipedOut(game, k);
-            land.Alive = 0;
+            game.StepMessages[k] = f.ValText.Text;
         }
     }
 }
@@ -178,7 +162,7 @@ void ShowPlayerStock(Game& game) {
 
 void ShowMessages(Game& game) {
     for (int k = 1; k <= TerritoryCount; ++k) {
-        std::string& line = game.StatusLine(k).Text;
+        std::string& line = game.form.Territories[k].StatusLine->Text;
         line.reserve(StatusLineRoom);
         line = game.StepMessages[k];
     }

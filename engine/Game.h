@@ -2,19 +2,24 @@
 
 #include "engine/RandomSource.h"
 #include "engine/TerritoryTable.h"
+#include "form/Form.h"
 #include "scores/FileLayer.h"
 #include "sound/SoundPort.h"
-#include "form/Form.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
+
+// Room for the longest status-line text of a step, so that showing the messages never takes
+// memory once the lines have it.
+inline constexpr std::size_t StatusLineRoom = 96;
 
 // The one game object: the window's controls, the world, the high-score table, and every
 // handler of the window. Handlers are named by control and event, as the window wires them
 // (EventWiring.cpp); each layer's folder holds its own handlers.
 class Game {
 public:
-    Game(RandomSource& random, SoundPort& sound, FileLayer& files = RealFiles());
+    Game(RandomSource& random, SoundPort& sound, FileLayer& files);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -23,7 +28,7 @@ public:
     // The world and its globals.
     Territories TerritoryTable{};
     int PlayerTerritory = 0;
-    int SelectedActivity = 0;
+    Activity SelectedActivity = Activity::None;
     int WinnerScore = 0;
     int MapLinesPending = 0;
 
@@ -57,7 +62,7 @@ public:
     void TerritoryChosen();
 
     // engine/EngineStep.cpp and its phases
-    void EngineStep(int activity, int territory, int city);
+    void EngineStep(Activity activity, int territory, int city);
 
     // engine/PlayerActivities.cpp
     void ByggClick();
@@ -95,13 +100,6 @@ public:
 
     // sound/MusicTimer.cpp
     void TimermusicTimer();
-
-    // The controls of territory 1..6 and of its cities.
-    Picture& CityImage(int territory, int city);
-    Label& StatusLine(int territory);
-    Picture& FlagOf(int territory);
-    Gauge& GaugeOf(int territory);
-    Label& InhabitantLabel(int territory);
 
 private:
     void WireEvents();

@@ -4,7 +4,7 @@
 
 // The player's record keeps the previous action in CurrentActivity until the computer has
 // planned, so that a repeated action can be seen.
-void StorePlayerAction(Game& game, int activity, int territory, int city) {
+void StorePlayerAction(Game& game, Activity activity, int territory, int city) {
     if (game.PlayerTerritory == 0) return;
     LandPost& player = game.TerritoryTable[game.PlayerTerritory];
     player.CurrentActivity = player.PlannedActivity;
@@ -16,7 +16,7 @@ void StorePlayerAction(Game& game, int activity, int territory, int city) {
 void RunPlayerFactory(Game& game) {
     if (game.PlayerTerritory == 0) return;
     LandPost& player = game.TerritoryTable[game.PlayerTerritory];
-    if (player.PlannedActivity != Factory) return;
+    if (player.PlannedActivity != Activity::Factory) return;
     player.Bombs += game.random.below(3) + 1;
     player.LaunchPads += game.random.below(3) + 1;
     if (player.LaunchPads > 0) game.form.BombRamp.Enabled = true;

@@ -2,13 +2,13 @@
 #include "engine/NumberText.h"
 
 void Game::ByggClick() {
-    EngineStep(Factory, 0, 0);
+    EngineStep(Activity::Factory, 0, 0);
     form.PanelKarta.Enabled = false;
 }
 
 void Game::PropagandaClick() {
     form.ValText.Text = "Choose city";
-    SelectedActivity = Propaganda;
+    SelectedActivity = Activity::Propaganda;
     form.PanelKarta.Enabled = true;
 }
 
@@ -21,7 +21,7 @@ void Game::BombRampClick() {
         player.LaunchPads -= 1;
         SetNumber(form.Ramper.Text, player.LaunchPads);
     }
-    EngineStep(LaunchPad, 0, 0);
+    EngineStep(Activity::LaunchPad, 0, 0);
     if (form.Ramper.Text <= "0") form.BombRamp.Enabled = false;
     form.Anfall.Enabled = form.Bomber.Text > "0";
     form.PanelKarta.Enabled = false;
@@ -31,7 +31,7 @@ void Game::BombRampClick() {
 // attack.
 void Game::AnfallClick() {
     form.ValText.Text = "Choose city";
-    SelectedActivity = Attack;
+    SelectedActivity = Activity::Attack;
     if (PlayerTerritory != 0) {
         LandPost& player = TerritoryTable[PlayerTerritory];
         player.Bombs -= 1;
@@ -43,10 +43,10 @@ void Game::AnfallClick() {
 
 // A city takes a click only while the map is open for a choice and the city can be aimed at.
 void Game::CityClick(int territory, int city) {
-    if (!form.PanelKarta.Enabled || !CityImage(territory, city).Enabled) return;
+    if (!form.PanelKarta.Enabled || !TerritoryTable[territory].Cities[city].Image->Enabled) return;
     EngineStep(SelectedActivity, territory, city);
 }
 
 void Game::DatorTimerTimer() {
-    EngineStep(None, 0, 0);
+    EngineStep(Activity::None, 0, 0);
 }

@@ -1,7 +1,6 @@
 #include "engine/Game.h"
 #include "engine/NumberText.h"
 #include "engine/StepPhases.h"
-#include "engine/StepSounds.h"
 
 namespace {
 
@@ -11,9 +10,16 @@ void AppendMovers(std::string& message, int movers) {
     if (movers > 0) message += ".000";
 }
 
-void PlaceAtCity(Picture& marker, const City& city) {
-    marker.Top = city.Image->Top + 25;
-    marker.Left = city.Image->Left;
+// 10 to 109 thousand move, never more than live in the city they leave; the marker shows
+// their new home. Returns how many moved.
+int MovePeople(Game& game, City& from, City& to, Picture& marker) {
+    int movers = game.random.below(100) + 10;
+    if (from.Inhabitants < movers) movers = from.Inhabitants;
+    from.Inhabitants -= movers;
+    to.Inhabitants += movers;
+    marker.Top = to.Image->Top + 25;
+    marker.Left = to.Image->Left;
+    return movers;
 }
 
 } // namespace
@@ -32,35 +38,22 @@ void ResolvePropaganda(Game& game, int j, int k) {
     City& victimCity = victim.Cities[propagandist.TargetCity];
     City& receivingCity = propagandist.Cities[victim.TargetCity];
     std::string& message = game.StepMessages[j];
+    message = propagandist.Name;
 
-    if (r != 1 && victim.TargetCity > 0) {
-        if (j == p || p == 0) game.sound.PlaySoundOnce(StepSound::PeopleWon);
-        if (k == p) game.sound.PlaySoundOnce(StepSound::PeopleLost);
-        int movers = game.random.below(100) + 10;
-        if (victimCity.Inhabitants < movers) movers = victimCity.Inhabitants;
-        victimCity.Inhabitants -= movers;
-        receivingCity.Inhabitants += movers;
-        message = propagandist.Name;
-        message += " got ";
-        AppendMovers(message, movers);
-        message += " new inhab. from ";
-        message += victim.Name;
-        PlaceAtCity(*victim.PeopleMarker, receivingCity);
-    } else if (victimCity.Inhabitants > 0 && victim.TargetCity > 0) {
-        if (j == p || p == 0) game.sound.PlaySoundOnce(StepSound::PeopleLost);
-        if (k == p) game.sound.PlaySoundOnce(StepSound::PeopleWon);
-        int movers = game.random.below(100) + 10;
-        if (receivingCity.Inhabitants < movers) movers = receivingCity.Inhabitants;
-        victimCity.Inhabitants += movers;
-        receivingCity.Inhabitants -= movers;
-        message = propagandist.Name;
-        message += " lost ";
-        AppendMovers(message, movers);
-        message += " inhab. to ";
-        message += victim.Name;
-        PlaceAtCity(*propagandist.PeopleMarker, victimCity);
-    } else {
-        message = propagandist.Name;
+    const bool succeeds = r != 1 && victim.TargetCity > 0;
+    if (!succeeds && (victimCity.Inhabitants <= 0 || victim.TargetCity <= 0)) {
         message += "s propaganda failed.";
+        return;
     }
+    const SoundId won = SoundId::PeopleWon;
+    const SoundId lost = SoundId::PeopleLost;
+    if (j == p || p == 0) game.sound.PlaySoundOnce(succeeds ? won : lost);
+    if (k == p) game.sound.PlaySoundOnce(succeeds ? lost : won);
+    const int movers =
+        succeeds ? MovePeople(game, victimCity, receivingCity, *victim.PeopleMarker)
+                 : MovePeople(game, receivingCity, victimCity, *propagandist.PeopleMarker);
+    message += succeeds ? " got " : " lost ";
+    AppendMovers(message, movers);
+    message += succeeds ? " new inhab. from " : " inhab. to ";
+    message += victim.Name;
 }

@@ -21,12 +21,12 @@ void ReactToRepeatedAction(Game& game) {
     const int p = game.PlayerTerritory;
     if (p == 0) return;
     const LandPost& player = game.TerritoryTable[p];
-    const int previous = player.CurrentActivity;
-    const int present = player.PlannedActivity;
-    if (previous == Factory && present == Factory) {
+    const Activity previous = player.CurrentActivity;
+    const Activity present = player.PlannedActivity;
+    if (previous == Activity::Factory && present == Activity::Factory) {
         for (int k = 1; k <= TerritoryCount; ++k)
             if (k != p && game.TerritoryTable[k].Alive == 1) TurnOnPlayer(game, k);
-    } else if (previous == Propaganda && present == Propaganda) {
+    } else if (previous == Activity::Propaganda && present == Activity::Propaganda) {
         for (int k = 1; k <= TerritoryCount; ++k) {
             const int draw = game.random.below(10);
             if (draw == 1 && k != p && game.TerritoryTable[k].Alive == 1) TurnOnPlayer(game, k);

@@ -11,8 +11,8 @@ void ResolveVictims(Game& game) {
         for (int j = 1; j <= TerritoryCount; ++j) {
             const LandPost& actor = game.TerritoryTable[j];
             if (actor.TargetTerritory != k || actor.Alive != 1) continue;
-            if (actor.CurrentActivity == Attack) ResolveAttack(game, j, k);
-            if (actor.CurrentActivity == Propaganda) ResolvePropaganda(game, j, k);
+            if (actor.CurrentActivity == Activity::Attack) ResolveAttack(game, j, k);
+            if (actor.CurrentActivity == Activity::Propaganda) ResolvePropaganda(game, j, k);
         }
     }
 }

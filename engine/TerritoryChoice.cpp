@@ -29,16 +29,15 @@ void Game::ChooseTerritory(int territory) {
 void Game::TerritoryChosen() {
     Form& f = form;
     const int p = PlayerTerritory;
-    if (p != 0) StatusLine(p).font.bold = f.Label2.font.bold;
+    if (p != 0) f.Territories[p].StatusLine->font.bold = f.Label2.font.bold;
     f.ValText.Text = "Choose an activity";
-    if (p != 0) TerritoryTable[p].PlannedActivity = None;
+    if (p != 0) TerritoryTable[p].PlannedActivity = Activity::None;
     f.PanelKarta.Enabled = false;
     for (int k = 1; k <= TerritoryCount; ++k) {
+        f.Territories[k].ChoiceButton->Visible = false;
         if (TerritoryTable[k].ComputerControlled != 1) continue;
         for (int c = 1; c <= CityCount; ++c) TerritoryTable[k].Cities[c].Image->Enabled = true;
     }
-    for (Button* b : {&f.Norge, &f.Danmark, &f.Tyskland, &f.Sverige, &f.Finland, &f.Island})
-        b->Visible = false;
     if (p != 0) {
         f.Bomber.Text = std::to_string(TerritoryTable[p].Bombs);
         f.Ramper.Text = std::to_string(TerritoryTable[p].LaunchPads);

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "form/Controls.h"
+#include "form/TerritoryControls.h"
 
 #include <array>
 #include <string>
 
-// The world: six territory records of five cities each. Index 1..6 is the territory's
-// number everywhere (1 Quae, 2 Zaey, 3 Mordi, 4 Xaib, 5 Barec, 6 Cyog); entry 0 is unused.
-// Inhabitants are counted in thousands.
+// The world: six territory records of five cities each, by the numbers of
+// form/TerritoryControls.h. Inhabitants are counted in thousands.
 
-enum Activity { None = 0, Factory = 1, Propaganda = 2, LaunchPad = 3, Attack = 4, Fire = 5 };
-
-constexpr int TerritoryCount = 6;
-constexpr int CityCount = 5;
+// What a territory does in a step, by its code.
+enum class Activity { None = 0, Factory = 1, Propaganda = 2, LaunchPad = 3, Attack = 4, Fire = 5 };
 
 struct City {
     Picture* Image = nullptr;
@@ -28,8 +26,8 @@ struct LandPost {
     std::string Name;
     int ComputerControlled = 0;
     int Alive = 0;
-    int PlannedActivity = 0;
-    int CurrentActivity = 0;
+    Activity PlannedActivity = Activity::None;
+    Activity CurrentActivity = Activity::None;
     int TargetTerritory = 0;
     int TargetCity = 0;
     int Bombs = 0;

@@ -1,7 +1,6 @@
 #include "engine/ActivityPictures.h"
 #include "engine/Game.h"
 #include "engine/StepPhases.h"
-#include "engine/StepSounds.h"
 
 namespace {
 
@@ -21,8 +20,8 @@ void DrawFireAndShowActivities(Game& game) {
     for (int k = 1; k <= TerritoryCount; ++k) {
         LandPost& land = game.TerritoryTable[k];
         if (land.Alive != 1) continue;
-        if (game.random.below(FireChance) == FireDraw) land.CurrentActivity = Fire;
-        if (land.CurrentActivity >= Factory && land.CurrentActivity <= Fire)
+        if (game.random.below(FireChance) == FireDraw) land.CurrentActivity = Activity::Fire;
+        if (land.CurrentActivity >= Activity::Factory && land.CurrentActivity <= Activity::Fire)
             ShowActivityPictures(game.form, land, land.CurrentActivity);
     }
 }
@@ -31,18 +30,18 @@ void ResolveOwnActivity(Game& game, int k) {
     LandPost& land = game.TerritoryTable[k];
     std::string& message = game.StepMessages[k];
     switch (land.CurrentActivity) {
-    case Factory:
+    case Activity::Factory:
         message = land.Name;
         message += " is building";
-        if (Heard(game, k)) game.sound.PlaySoundOnce(StepSound::Trucks);
+        if (Heard(game, k)) game.sound.PlaySoundOnce(SoundId::Trucks);
         break;
-    case LaunchPad:
+    case Activity::LaunchPad:
         message = land.Name;
         message += " activates a launch pad";
-        if (Heard(game, k)) game.sound.PlaySoundOnce(StepSound::Construction);
+        if (Heard(game, k)) game.sound.PlaySoundOnce(SoundId::Construction);
         break;
-    case Fire:
-        if (Heard(game, k)) game.sound.PlaySoundOnce(StepSound::Burning);
+    case Activity::Fire:
+        if (Heard(game, k)) game.sound.PlaySoundOnce(SoundId::Burning);
         message = land.Name;
         message += "´s warehouse has burning down";
         land.Bombs = 0;
@@ -50,11 +49,11 @@ void ResolveOwnActivity(Game& game, int k) {
         if (k == game.PlayerTerritory) {
             // The player's next step counts a launch pad as the previous action. With the
             // stock burnt, neither a launch pad nor an armed attack is left to use.
-            land.PlannedActivity = LaunchPad;
+            land.PlannedActivity = Activity::LaunchPad;
             game.form.BombRamp.Enabled = false;
             game.form.Anfall.Enabled = false;
         } else {
-            land.PlannedActivity = Factory;
+            land.PlannedActivity = Activity::Factory;
         }
         break;
     default:

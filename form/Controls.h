@@ -125,15 +125,19 @@ struct Button : Control {
 
 struct ListBox : Control {
     explicit ListBox(std::string name) : Control(ControlKind::ListBox, std::move(name)) {}
-    // Rows are bytes in the Windows-1252 character set, as the high-score file stores them.
     std::vector<std::string> Rows;
     int RowHeight = 16;
 };
 
+// The key codes an edit box reports to its key handler: a key's own code, and these.
+namespace KeyCode {
+inline constexpr int Enter = 13;
+} // namespace KeyCode
+
 struct EditBox : Control {
     explicit EditBox(std::string name) : Control(ControlKind::EditBox, std::move(name)) {}
     std::string Text;
-    std::function<void(int key)> OnKeyUp; // key code; 13 is Enter
+    std::function<void(int key)> OnKeyUp; // a key code
     std::function<void()> OnExit;         // runs when the box loses the focus
 };
 

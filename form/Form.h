@@ -1,13 +1,14 @@
 #pragma once
 
 #include "form/Controls.h"
+#include "form/TerritoryControls.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 // The main window as data: one member per control, named as the game names it, built in
-// its design state by the constructor (FormLayout.cpp). Members are declared parent before
-// child, so that every parent exists when its children are attached.
+// its design state by the constructor (FormLayout.cpp).
 struct Form {
     Form();
     Form(const Form&) = delete;
@@ -235,6 +236,87 @@ struct Form {
     Timer DatorTimer{"DatorTimer"};
     Timer Timermusic{"Timermusic"};
 
+    // The controls of each territory by its number (entry 0 is empty), and of each house
+    // level; every list of them is read from here.
+    const std::array<TerritoryControls, TerritoryCount + 1> Territories{{
+        {},
+        {.Cities = {nullptr, &Is1, &Is2, &Is3, &Is4, &Is5},
+         .Flag = &IsFlagg,
+         .StrengthGauge = &IsGauge,
+         .InhabitantLabel = &isLabel,
+         .StatusLine = &IsText,
+         .Thumbnail = &Image3,
+         .ActivityMarker = &IsAkt,
+         .ActivityMarker2 = &IsAkt2,
+         .PeopleMarker = &IsMan,
+         .FireMarker = &IsEld,
+         .ChoiceButton = &Island},
+        {.Cities = {nullptr, &No1, &No2, &No3, &No4, &No5},
+         .Flag = &NoFlagg,
+         .StrengthGauge = &NoGauge,
+         .InhabitantLabel = &nolabel,
+         .StatusLine = &NoText,
+         .Thumbnail = &Image4,
+         .ActivityMarker = &NoAkt,
+         .ActivityMarker2 = &NoAkt2,
+         .PeopleMarker = &NoMan,
+         .FireMarker = &NoEld,
+         .ChoiceButton = &Norge},
+        {.Cities = {nullptr, &Sv1, &Sv2, &Sv3, &Sv4, &Sv5},
+         .Flag = &SvFlagg,
+         .StrengthGauge = &SvGauge,
+         .InhabitantLabel = &svLabel,
+         .StatusLine = &SvText,
+         .Thumbnail = &Image5,
+         .ActivityMarker = &SvAkt,
+         .ActivityMarker2 = &SvAkt2,
+         .PeopleMarker = &SvMan,
+         .FireMarker = &SvEld,
+         .ChoiceButton = &Sverige},
+        {.Cities = {nullptr, &Fi1, &Fi2, &Fi3, &Fi4, &Fi5},
+         .Flag = &FiFlagg,
+         .StrengthGauge = &FiGauge,
+         .InhabitantLabel = &fiLabel,
+         .StatusLine = &FiText,
+         .Thumbnail = &Image6,
+         .ActivityMarker = &FiAkt,
+         .ActivityMarker2 = &FiAkt2,
+         .PeopleMarker = &FiMan,
+         .FireMarker = &FiEld,
+         .ChoiceButton = &Finland},
+        {.Cities = {nullptr, &De1, &De2, &De3, &De4, &De5},
+         .Flag = &DeFlagg,
+         .StrengthGauge = &DeGauge,
+         .InhabitantLabel = &deLabel,
+         .StatusLine = &DeText,
+         .Thumbnail = &Image7,
+         .ActivityMarker = &DeAkt,
+         .ActivityMarker2 = &DeAkt2,
+         .PeopleMarker = &DeMan,
+         .FireMarker = &DeEld,
+         .ChoiceButton = &Danmark},
+        {.Cities = {nullptr, &Ty1, &Ty2, &Ty3, &Ty4, &Ty5},
+         .Flag = &TyFlagg,
+         .StrengthGauge = &TyGauge,
+         .InhabitantLabel = &TyLabel,
+         .StatusLine = &TyText,
+         .Thumbnail = &Image13,
+         .ActivityMarker = &TyAkt,
+         .ActivityMarker2 = &TyAkt2,
+         .PeopleMarker = &TyMan,
+         .FireMarker = &TyEld,
+         .ChoiceButton = &Tyskland},
+    }};
+    const std::array<HouseLevelControls, HouseLevelCount> HouseLevels{{
+        {.House = &hus0, .Skyline = &City5, .Legend = &Imageh0},
+        {.House = &hus1, .Skyline = &City4, .Legend = &Imageh1},
+        {.House = &hus2, .Skyline = &City3, .Legend = &Imageh2},
+        {.House = &hus3, .Skyline = &City2, .Legend = &Imageh3},
+        {.House = &hus4, .Skyline = &City1, .Legend = &Imageh4},
+    }};
+    // The player's four activities, in the order of their codes.
+    const std::array<Button*, 4> ActivityButtons{&Bygg, &Propaganda, &BombRamp, &Anfall};
+
     // The window's own state, mirrored by the GUI.
     std::string Caption = "Dravmoor";
     bool Maximized = false;
@@ -250,6 +332,5 @@ struct Form {
 
     // Every control, parents before children, for views that walk the whole window.
     std::vector<Control*> AllControls() const;
-    Control* Find(const std::string& name) const;
     Timer* const Timers[3] = {&AnimTimer, &DatorTimer, &Timermusic};
 };

@@ -1,4 +1,5 @@
 #include "form/Form.h"
+#include "form/SpeedChoices.h"
 
 // The design state of every control: position, size, font, colours, stacking order (the
 // order of the place() calls within a parent), tab order and what is hidden or disabled.
@@ -6,15 +7,15 @@
 namespace {
 
 constexpr Font Regular11{};
-constexpr Font Bold11{FontFace::MsSansSerif, 11, true};
-constexpr Font Bold16{FontFace::MsSansSerif, 16, true};
-constexpr Font Bold19{FontFace::MsSansSerif, 19, true, false, false, Colour::White};
-constexpr Font White11{FontFace::MsSansSerif, 11, false, false, false, Colour::White};
-constexpr Font ArialBold11White{FontFace::Arial, 11, true, false, false, Colour::White};
-constexpr Font ArialBold13{FontFace::Arial, 13, true};
-constexpr Font Black11{FontFace::MsSansSerif, 11, false, false, false, Colour::Black};
-constexpr Font Heading11{FontFace::MsSansSerif, 11, true, true, true};
-constexpr Font Courier13{FontFace::CourierNew, 13};
+constexpr Font Bold11{.bold = true};
+constexpr Font Bold16{.pixelHeight = 16, .bold = true};
+constexpr Font Bold19{.pixelHeight = 19, .bold = true, .colour = Colour::White};
+constexpr Font White11{.colour = Colour::White};
+constexpr Font ArialBold11White{.face = FontFace::Arial, .bold = true, .colour = Colour::White};
+constexpr Font ArialBold13{.face = FontFace::Arial, .pixelHeight = 13, .bold = true};
+constexpr Font Black11{.colour = Colour::Black};
+constexpr Font Heading11{.bold = true, .italic = true, .underline = true};
+constexpr Font Courier13{.face = FontFace::CourierNew, .pixelHeight = 13};
 
 template <class C> C& place(C& control, Panel& parent, int left, int top, int width, int height) {
     control.Parent = &parent;
@@ -64,6 +65,14 @@ Picture& flag(Picture& picture, Panel& parent, int left, int top, PictureId bitm
     return picture;
 }
 
+// A view of the city panel, the size of its skyline.
+Picture& skyline(Picture& picture, Panel& parent, PictureId bitmap) {
+    place(picture, parent, 1, 1, 383, 69);
+    picture.AutoSize = true;
+    picture.Assign(bitmap);
+    return picture;
+}
+
 Gauge& gauge(Gauge& gauge, Panel& parent, int left, int top) {
     return place(gauge, parent, left, top, 49, 8);
 }
@@ -100,13 +109,6 @@ Panel& panel(Panel& panel, Panel& parent, int left, int top, int width, int heig
     panel.BevelOuter = outer;
     panel.BevelInner = inner;
     return panel;
-}
-
-void collect(const Panel& panel, std::vector<Control*>& out) {
-    for (Control* child : panel.Children) {
-        out.push_back(child);
-        if (child->Kind == ControlKind::Panel) collect(static_cast<const Panel&>(*child), out);
-    }
 }
 
 } // namespace
@@ -247,12 +249,11 @@ Form::Form() {
     place(Cityblack, PanelStad, 1, 1, 383, 69);
     Cityblack.Stretch = true;
     Cityblack.Bitmap = PictureId::Cityblack;
-    Picture* views[] = {&City1, &City2, &City3, &City4, &City5};
-    for (int stage = 0; stage < 5; ++stage) {
-        Picture& view = place(*views[stage], PanelStad, 1, 1, 383, 69);
-        view.AutoSize = true;
-        view.Assign(static_cast<PictureId>(static_cast<int>(PictureId::City1) + stage));
-    }
+    skyline(City1, PanelStad, PictureId::City1);
+    skyline(City2, PanelStad, PictureId::City2);
+    skyline(City3, PanelStad, PictureId::City3);
+    skyline(City4, PanelStad, PictureId::City4);
+    skyline(City5, PanelStad, PictureId::City5);
     label(ValText, PanelStad, 5, 3, 157, 24, "Choose Territory", Bold19).Transparent = true;
     label(Cityinhab, PanelStad, 7, 52, 57, 14, "Inhabitant:", ArialBold11White).Transparent = true;
 
@@ -264,12 +265,10 @@ Form::Form() {
     // The status panel: a flag thumbnail and a status line per territory.
     const int rowTops[] = {4, 23, 42, 61, 80, 99};
     const int textTops[] = {7, 26, 45, 64, 83, 101};
-    Picture* thumbnails[] = {&Image3, &Image4, &Image5, &Image6, &Image7, &Image13};
-    Label* lines[] = {&IsText, &NoText, &SvText, &FiText, &DeText, &TyText};
-    for (int row = 0; row < 6; ++row) {
-        place(*thumbnails[row], Panel3, 11, rowTops[row], 22, 18).Stretch = true;
-    }
-    for (int row = 0; row < 6; ++row) label(*lines[row], Panel3, 40, textTops[row], 6, 13, "*");
+    for (int k = 1; k <= TerritoryCount; ++k)
+        place(*Territories[k].Thumbnail, Panel3, 11, rowTops[k - 1], 22, 18).Stretch = true;
+    for (int k = 1; k <= TerritoryCount; ++k)
+        label(*Territories[k].StatusLine, Panel3, 40, textTops[k - 1], 6, 13, "*");
 
     // The command panel.
     button(Nytt, PanelVal, 8, 7, 64, 25, "New Game", 0);
@@ -293,8 +292,8 @@ Form::Form() {
     place(RGroupDemo, Panel4, 4, 4, 265, 61);
     RGroupDemo.Caption = "Game Speed";
     RGroupDemo.Columns = 3;
-    RGroupDemo.Items = {"0.01 sec", "0.5 sec", "1 sec", "3 sec", "5 sec", "10 sec"};
-    RGroupDemo.ItemIndex = 4;
+    for (const SpeedChoice& speed : SpeedChoices) RGroupDemo.Items.emplace_back(speed.Label);
+    RGroupDemo.ItemIndex = DefaultSpeed;
     RGroupDemo.TabOrder = 5;
 
     // The name strip.
@@ -323,10 +322,9 @@ Form::Form() {
           "Dravmoor  -  made by the Dravmoor developers  -  questions and ideas are welcome "
           "at dravmoor@example.org",
           Bold11);
-    Picture* legend[] = {&Imageh0, &Imageh1, &Imageh2, &Imageh3, &Imageh4};
-    const int legendTops[] = {247, 199, 151, 103, 55};
-    for (int level = 0; level < 5; ++level)
-        marker(*legend[level], PanelHjalp, 447, legendTops[level], 20, 40);
+    const int legendTops[HouseLevelCount] = {247, 199, 151, 103, 55};
+    for (int level = 0; level < HouseLevelCount; ++level)
+        marker(*HouseLevels[level].Legend, PanelHjalp, 447, legendTops[level], 20, 40);
     label(Label3, PanelHjalp, 472, 80, 99, 13, ">500.000 inhabitants");
     label(Label4, PanelHjalp, 472, 128, 93, 13, "250.000 inhabitants");
     label(Label35, PanelHjalp, 472, 176, 93, 13, "100.000 inhabitants");
@@ -371,28 +369,6 @@ Form::Form() {
     button(Save, Panel6, 95, 7, 77, 25, "Save", 1).Visible = false;
 
     AnimTimer.Interval = 100;
-    DatorTimer.Interval = 5000;
+    DatorTimer.Interval = SpeedChoices[DefaultSpeed].Interval;
     Timermusic.Interval = 2000;
-}
-
-void Form::SetFocus(Control& control) {
-    if (Focused == &control) return;
-    Control* previous = Focused;
-    Focused = &control;
-    if (previous && previous->Kind == ControlKind::EditBox) {
-        auto& box = static_cast<EditBox&>(*previous);
-        if (box.OnExit) box.OnExit();
-    }
-}
-
-std::vector<Control*> Form::AllControls() const {
-    std::vector<Control*> all;
-    collect(MainForm, all);
-    return all;
-}
-
-Control* Form::Find(const std::string& name) const {
-    for (Control* control : AllControls())
-        if (control->Name == name) return control;
-    return nullptr;
 }

@@ -3,7 +3,6 @@
 #include "gui/Appearance.h"
 #include "gui/ControlVisit.h"
 #include "gui/PanelView.h"
-#include "scores/Windows1252.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -260,7 +259,7 @@ void MainWindow::SyncWidget(Control& control, QWidget* widget, bool fontChanged)
                 delete view->takeItem(view->count() - 1);
             for (int i = 0; i < view->count(); ++i) {
                 QListWidgetItem* item = view->item(i);
-                const QString text = FromUtf8(DecodeWindows1252(list.Rows[i]));
+                const QString text = FromUtf8(list.Rows[i]);
                 if (item->text() != text) item->setText(text);
                 item->setSizeHint(QSize(0, list.RowHeight));
             }
@@ -342,7 +341,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             if (found != nameBoxes_.end()) {
                 EditBox& box = *found->second;
                 const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-                const int code = enter ? 13 : (key->key() & 0xFFFF);
+                const int code = enter ? KeyCode::Enter : (key->key() & 0xFFFF);
                 if (box.OnKeyUp) Dispatch([&box, code] { box.OnKeyUp(code); });
             }
         }

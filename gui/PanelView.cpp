@@ -175,9 +175,18 @@ void PanelView::PaintLabel(QPainter& painter, const Label& label) {
     const QRect bounds = Bounds(label);
     if (!label.Transparent) painter.fillRect(bounds, ToQColor(panel_.Color));
     painter.setFont(ToQFont(label.font));
-    painter.setPen(ToQColor(label.font.colour));
     const int align = (label.Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-    painter.drawText(bounds, align, QString::fromStdString(label.Text));
+    const QString text = QString::fromStdString(label.Text);
+    if (label.Transparent && label.font.colour == Colour::White) {
+        // White text laid straight on a picture gets a dark outline, as the island names
+        // have, so that it reads on every island's colour.
+        painter.setPen(QColor(20, 16, 24));
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx || dy) painter.drawText(bounds.translated(dx, dy), align, text);
+    }
+    painter.setPen(ToQColor(label.font.colour));
+    painter.drawText(bounds, align, text);
 }
 
 void PanelView::PaintGauge(QPainter& painter, const Gauge& gauge) {

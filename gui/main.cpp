@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
 
     ClockRandom random;
     OpenAlSound sound;
-    Game game(random, sound);
+    Game game(random, sound, RealFiles());
     MainWindow window(game);
     window.show();
     return application.exec();

@@ -8,6 +8,10 @@ namespace {
 // How far a flying bomb moves per tick, on each axis.
 constexpr int BombStep = 3;
 
+// The cries of the battle, by a draw 1..5.
+constexpr SoundId Cries[] = {SoundId::Reloading, SoundId::Hit, SoundId::DyingCry,
+                             SoundId::OtherDyingCry, SoundId::CryOfPain};
+
 // The city a propaganda or attack aims at, or none when the record names no city.
 Picture* TargetImage(Territories& table, const LandPost& land) {
     if (land.TargetTerritory < 1 || land.TargetTerritory > TerritoryCount) return nullptr;
@@ -42,13 +46,13 @@ void Game::AnimTimerTimer() {
 
         if (land.Alive == 0) {
             // A wiped-out territory acts no more; its debris flickers over the flames.
-            land.PlannedActivity = None;
-            land.CurrentActivity = None;
+            land.PlannedActivity = Activity::None;
+            land.CurrentActivity = Activity::None;
             second.Visible = random.below(2) == 1;
             continue;
         }
 
-        if (land.CurrentActivity == Attack) {
+        if (land.CurrentActivity == Activity::Attack) {
             // The launch tower stands steadily while its bomb flies off.
             second.Visible = true;
             Picture* goal = TargetImage(TerritoryTable, land);
@@ -60,7 +64,7 @@ void Game::AnimTimerTimer() {
         }
 
         second.Visible = random.below(2) == 1;
-        if (land.CurrentActivity == Propaganda && MapLinesPending != 0) {
+        if (land.CurrentActivity == Activity::Propaganda && MapLinesPending != 0) {
             // The mast still stands at home on the first tick after a step, so both markers
             // share its Left; the mast gives the height.
             Picture* goal = TargetImage(TerritoryTable, land);
@@ -72,13 +76,13 @@ void Game::AnimTimerTimer() {
     MapLinesPending = 0;
 
     const int bird = random.below(50);
-    if (bird == 1) sound.PlaySoundLooping(6);
-    if (bird == 2) sound.PlaySoundLooping(7);
+    if (bird == 1) sound.PlaySoundLooping(SoundId::Birds);
+    if (bird == 2) sound.PlaySoundLooping(SoundId::MoreBirds);
 
     // The war is heard only while a player fights it and nobody has won yet.
     if (PlayerTerritory == 0 || f.PanelFlagg.Visible) return;
-    if (random.below(200) == 1) sound.PlaySoundOnce(9);
-    if (random.below(200) == 2) sound.PlaySoundOnce(10);
+    if (random.below(200) == 1) sound.PlaySoundOnce(SoundId::MachineGun);
+    if (random.below(200) == 2) sound.PlaySoundOnce(SoundId::MoreGunfire);
     const int cry = random.below(300);
-    if (cry >= 1 && cry <= 5) sound.PlaySoundOnce(10 + cry);
+    if (cry >= 1 && cry <= 5) sound.PlaySoundOnce(Cries[cry - 1]);
 }

@@ -1,4 +1,5 @@
 #include "engine/Game.h"
+#include "engine/WindowReset.h"
 
 #include <string>
 
@@ -24,19 +25,10 @@ constexpr const char* CityPrompts[TerritoryCount + 1][CityCount + 1] = {
      "Choose city (Obtadt)", "Choose city (Noharch)"},
 };
 
-// The skyline of the city panel for a number of inhabitants, 0 for the largest.
-int SkylineFor(int inhabitants) {
-    if (inhabitants > 500) return 0;
-    if (inhabitants > 250) return 1;
-    if (inhabitants > 100) return 2;
-    if (inhabitants > 0) return 3;
-    return 4;
-}
-
 } // namespace
 
 void Game::CityMouseMove(int territory, int city) {
-    const Picture& image = CityImage(territory, city);
+    const Picture& image = *TerritoryTable[territory].Cities[city].Image;
     form.Mark.Top = image.Top;
     form.Mark.Left = image.Left;
     form.ValText.Text = CityPrompts[territory][city];
@@ -47,8 +39,7 @@ void Game::ShowCityInfo(int territory, int city) {
     Form& f = form;
     // The panel is filled on every move over a city, not only when it opens: two city icons
     // can overlap, and the pointer then passes from one to the other without crossing the map.
-    Picture* skylines[] = {&f.City1, &f.City2, &f.City3, &f.City4, &f.City5};
-    for (Picture* skyline : skylines) skyline->Visible = false;
+    for (const HouseLevelControls& level : f.HouseLevels) level.Skyline->Visible = false;
     f.Cityinhab.Visible = true;
 
     const int inhabitants = TerritoryTable[territory].Cities[city].Inhabitants;
@@ -56,16 +47,13 @@ void Game::ShowCityInfo(int territory, int city) {
         f.Cityinhab.Text = "Inhabitant: " + std::to_string(inhabitants) + " 000";
     else
         f.Cityinhab.Text = "Inhabitant: 0";
-    skylines[SkylineFor(inhabitants)]->Visible = true;
+    f.HouseLevels[IconLevelFor(inhabitants)].Skyline->Visible = true;
 }
 
 void Game::KartaorigMouseMove() {
     Form& f = form;
-    for (Picture* skyline : {&f.City1, &f.City2, &f.City3, &f.City4, &f.City5})
-        skyline->Visible = false;
-    f.Cityinhab.Visible = false;
-    f.Mark.Top = -100;
-    f.Mark.Left = -100;
-    if (SelectedActivity == Propaganda || SelectedActivity == Attack)
+    HideCityView(f);
+    ParkHoverMark(f);
+    if (SelectedActivity == Activity::Propaganda || SelectedActivity == Activity::Attack)
         f.ValText.Text = "Choose city";
 }

@@ -1,6 +1,7 @@
 #include "engine/Game.h"
 #include "scores/HighScoreRow.h"
 #include "scores/HighScoreTable.h"
+#include "scores/Windows1252.h"
 
 #include <utility>
 
@@ -24,8 +25,7 @@ void Game::OpenHighScoreEntry() {
 }
 
 void Game::HighTextKeyUp(int key) {
-    constexpr int Enter = 13;
-    if (key != Enter) return;
+    if (key != KeyCode::Enter) return;
     SaveClick();
     form.SetFocus(form.OK2);
 }
@@ -39,7 +39,8 @@ void Game::SaveClick() {
 void Game::HighTextExit() {
     const int score = WinnerScore;
     if (score >= HighScores[HighScoreEntries])
-        InsertHighScore(score, BuildHighScoreRow(score, form.LandNamn.Text, form.HighText.Text));
+        InsertHighScore(score, DecodeWindows1252(BuildHighScoreRow(score, form.LandNamn.Text,
+                                                                   form.HighText.Text)));
     SaveHighScores();
     // The entry closes even when the save failed: the result stands in the table once, and
     // the next save writes it.

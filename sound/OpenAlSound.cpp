@@ -73,12 +73,13 @@ void OpenAlSound::Unload() {
     context = nullptr;
 }
 
-ALuint OpenAlSound::SourceOf(int sound) const {
-    if (!loaded || sound < 0 || sound >= RecordingCount) return 0;
-    return sources[static_cast<std::size_t>(sound)];
+ALuint OpenAlSound::SourceOf(SoundId sound) const {
+    const int number = SoundNumber(sound);
+    if (!loaded || number < 0 || number >= RecordingCount) return 0;
+    return sources[static_cast<std::size_t>(number)];
 }
 
-ALuint OpenAlSound::Current(int sound) {
+ALuint OpenAlSound::Current(SoundId sound) {
     const ALuint source = SourceOf(sound);
     if (source && alcGetCurrentContext() != context) alcMakeContextCurrent(context);
     return source;
@@ -87,7 +88,7 @@ ALuint OpenAlSound::Current(int sound) {
 // OpenAL's pause is the game's stop: the position stays. A play on a playing source starts
 // it over, and the looping flag outlives a stop, so each operation sets what it needs.
 
-void OpenAlSound::PlaySoundOnce(int sound) {
+void OpenAlSound::PlaySoundOnce(SoundId sound) {
     const ALuint source = Current(sound);
     if (!source) return;
     alSourceRewind(source);
@@ -95,7 +96,7 @@ void OpenAlSound::PlaySoundOnce(int sound) {
     alSourcePlay(source);
 }
 
-void OpenAlSound::PlaySoundLooping(int sound) {
+void OpenAlSound::PlaySoundLooping(SoundId sound) {
     const ALuint source = Current(sound);
     if (!source) return;
     alSourcePause(source);
@@ -103,7 +104,7 @@ void OpenAlSound::PlaySoundLooping(int sound) {
     alSourcePlay(source);
 }
 
-void OpenAlSound::StopSound(int sound) {
+void OpenAlSound::StopSound(SoundId sound) {
     const ALuint source = Current(sound);
     if (!source) return;
     alSourcePause(source);

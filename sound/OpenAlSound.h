@@ -20,19 +20,19 @@ public:
     OpenAlSound(const OpenAlSound&) = delete;
     OpenAlSound& operator=(const OpenAlSound&) = delete;
 
-    void PlaySoundOnce(int sound) override;
-    void PlaySoundLooping(int sound) override;
-    void StopSound(int sound) override;
+    void PlaySoundOnce(SoundId sound) override;
+    void PlaySoundLooping(SoundId sound) override;
+    void StopSound(SoundId sound) override;
 
     // True when the seventeen recordings are loaded on a device.
     bool Audible() const { return loaded; }
     ALCdevice* Device() const { return device; }
-    ALuint SourceOf(int sound) const;
+    ALuint SourceOf(SoundId sound) const;
 
 private:
     bool Load();
     void Unload();
-    ALuint Current(int sound);
+    ALuint Current(SoundId sound);
 
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/SoundId.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,10 +27,9 @@ struct Recording {
     constexpr double Seconds() const { return static_cast<double>(Frames()) / Rate; }
 };
 
-inline constexpr int RecordingCount = 17;
-inline constexpr int MusicTrack = 16;
+inline constexpr int RecordingCount = SoundNumber(SoundId::Music) + 1;
 
-// The seventeen sounds of the game, by number.
+// The seventeen sounds of the game, by number (SoundId.h names them).
 inline constexpr std::array<Recording, RecordingCount> Recordings{{
     {0, "105mmcn1", 22050, 8, 2, 2330},    // cannon shot: a bomb is launched
     {1, "Fire", 11025, 16, 1, 3360},       // a warehouse burns; a territory is wiped out

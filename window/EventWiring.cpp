@@ -8,7 +8,7 @@ void Game::WireEvents() {
     f.Kartaorig.OnMouseMove = [this] { KartaorigMouseMove(); };
     for (int territory = 1; territory <= TerritoryCount; ++territory) {
         for (int city = 1; city <= CityCount; ++city) {
-            Picture& image = CityImage(territory, city);
+            Picture& image = *TerritoryTable[territory].Cities[city].Image;
             image.OnClick = [this, territory, city] { CityClick(territory, city); };
             image.OnMouseMove = [this, territory, city] { CityMouseMove(territory, city); };
         }

@@ -1,4 +1,5 @@
 #include "engine/Game.h"
+#include "engine/WindowReset.h"
 
 namespace {
 // Half of x with the fraction dropped toward zero, as the window's layout arithmetic has it.
@@ -11,33 +12,11 @@ void Game::FormCreate() {
     Form& f = form;
     LoadHighScores();
     random.Randomize();
-
-    for (Picture* view : {&f.City1, &f.City2, &f.City3, &f.City4, &f.City5}) view->Visible = false;
-    f.Cityinhab.Visible = false;
-
-    Picture* legend[] = {&f.Imageh0, &f.Imageh1, &f.Imageh2, &f.Imageh3, &f.Imageh4};
-    const Picture* houses[] = {&f.hus0, &f.hus1, &f.hus2, &f.hus3, &f.hus4};
-    for (int level = 0; level < 5; ++level) legend[level]->CopyFrom(*houses[level]);
-    Picture* thumbnails[] = {&f.Image3, &f.Image4, &f.Image5, &f.Image6, &f.Image7, &f.Image13};
-    for (int k = 1; k <= TerritoryCount; ++k) thumbnails[k - 1]->CopyFrom(FlagOf(k));
-
-    for (int k = 1; k <= TerritoryCount; ++k) GaugeOf(k).Progress = 100;
-    for (int k = 1; k <= TerritoryCount; ++k) GaugeOf(k).Visible = true;
-    for (int k = 1; k <= TerritoryCount; ++k) InhabitantLabel(k).Visible = true;
-    for (int k = 1; k <= TerritoryCount; ++k) FlagOf(k).Visible = true;
-
-    f.LandNamn.Text.clear();
-    f.RGroupDemo.Visible = false;
-    for (int k = 1; k <= TerritoryCount; ++k) StatusLine(k).Text.clear();
-
-    f.Mark.Left = -100;
-    f.Mark.Top = -100;
-    for (Picture* p : {&f.IsMan, &f.NoMan, &f.SvMan, &f.FiMan, &f.DeMan, &f.TyMan, &f.IsEld,
-                       &f.NoEld, &f.SvEld, &f.FiEld, &f.DeEld, &f.TyEld})
-        p->Top = -100;
-    for (Button* b : {&f.Anfall, &f.Bygg, &f.BombRamp, &f.Propaganda}) b->Enabled = false;
+    ResetWindow(f);
+    for (const HouseLevelControls& level : f.HouseLevels) level.Legend->CopyFrom(*level.House);
+    for (int k = 1; k <= TerritoryCount; ++k)
+        f.Territories[k].Thumbnail->CopyFrom(*f.Territories[k].Flag);
     f.ValText.Text.clear();
-    f.Karta.CopyFrom(f.Kartaorig);
 }
 
 void Game::FormActivate() {

@@ -108,6 +108,28 @@ void PaintHill(QPainter& p) {
     p.fillPath(hill, shade);
 }
 
+// What only the twice-size view has room for: the grass and stones of the hill and, over the
+// burnt-out city, a faint grain of smoke in the air.
+void AddFineDetail(QImage& image, int stage) {
+    const Noise grain(211);
+    const Noise haze(223);
+    const int scale = image.width() / ViewWidth;
+    for (int py = 0; py < image.height(); ++py) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(py));
+        for (int px = 0; px < image.width(); ++px) {
+            const Rgb c = FromQRgb(row[px]);
+            const double y = (py + 0.5) / scale;
+            double lift = 0.0;
+            if (y > 49.0 && c.r < 100 && c.g < 40) {
+                lift = 38.0 * grain.At(px * 0.8, py * 0.8); // the hill
+            } else if (stage >= 5) {
+                lift = 12.0 * haze.At(px * 0.25, py * 0.6); // smoke hanging in the air
+            }
+            row[px] = ToQRgb({c.r + lift, c.g + lift, c.b + lift});
+        }
+    }
+}
+
 } // namespace
 
 QImage PaintCityView(int stage, int scale) {
@@ -147,6 +169,7 @@ QImage PaintCityView(int stage, int scale) {
     }
     if (stage >= 5) PaintSmokeStreaks(p);
     PaintHill(p);
+    if (scale > 1) AddFineDetail(image, stage);
     return image;
 }
 

@@ -9,6 +9,8 @@ namespace {
 const QColor FlameRed(222, 34, 14);
 const QColor FlameOrange(255, 136, 20);
 const QColor FlameYellow(255, 232, 64);
+const QColor FlameEdge(150, 20, 10);
+const QColor FlameHeart(255, 250, 200);
 
 // A flame standing on `base`, `height` high and `width` wide, with three tongues.
 QPainterPath Flame(QPointF base, double width, double height) {
@@ -34,9 +36,13 @@ QPainterPath Flame(QPointF base, double width, double height) {
 
 void LayeredFlame(QPainter& p, QPointF base, double width, double height, bool withOrange) {
     p.setPen(Qt::NoPen);
+    const bool fine = HasFineDetail(p);
+    // Where the drawing has room, a dark red edge and a white-hot heart.
+    if (fine) p.fillPath(Flame(base, width + 1.0, height + 0.5), FlameEdge);
     p.fillPath(Flame(base, width, height), FlameRed);
     if (withOrange) p.fillPath(Flame(base, width * 0.68, height * 0.72), FlameOrange);
     p.fillPath(Flame(base, width * 0.4, height * (withOrange ? 0.45 : 0.55)), FlameYellow);
+    if (fine) p.fillPath(Flame(base, width * 0.18, height * 0.25), FlameHeart);
 }
 
 } // namespace
@@ -57,30 +63,50 @@ QImage PaintLargeFire(int scale) {
 QImage PaintSmallFire(int scale) {
     SpriteCanvas canvas(12, 19, scale);
     QPainter& p = canvas.Painter();
-    LayeredFlame(p, {6.0, 19.0}, 9.5, 15.0, false);
+    // The flame stands two pixels above the picture's foot: on the help page the picture
+    // sits just over a line of text, and the map shows it floating over its marker alike.
+    LayeredFlame(p, {6.0, 17.0}, 9.5, 14.0, false);
     return canvas.Finish();
 }
 
+// Burning debris: charred planks and beams flung about, flames licking up from each, and
+// sparks between them.
 QImage PaintBurningDebris(int scale) {
     SpriteCanvas canvas(20, 17, scale);
     QPainter& p = canvas.Painter();
+    const bool fine = HasFineDetail(p);
     const QColor darkRed(130, 16, 10);
+    const QColor charred(48, 30, 20);
+    const QColor ember(200, 60, 20);
     struct Fragment {
         QPolygonF corners;
-        QColor colour;
+        QPointF flame; // foot of the flame on the fragment's upper edge
+        double height;
     };
     const Fragment fragments[] = {
-        {QPolygonF({{2, 2}, {5, 1}, {4.5, 4}}), FlameRed},
-        {QPolygonF({{8, 3}, {11, 2.5}, {10.5, 5.5}, {8.5, 5}}), darkRed},
-        {QPolygonF({{14, 1}, {17.5, 2}, {15.5, 4.5}}), FlameYellow},
-        {QPolygonF({{3, 8}, {6.5, 7}, {6, 10.5}, {3.5, 10}}), darkRed},
-        {QPolygonF({{11, 8}, {14, 9}, {12, 11}}), FlameRed},
-        {QPolygonF({{16, 7}, {19, 8}, {18, 11}, {15.5, 10}}), FlameRed},
-        {QPolygonF({{6.5, 13}, {9.5, 12}, {9, 15.5}}), FlameYellow},
-        {QPolygonF({{13, 13}, {16.5, 13.5}, {15, 16}, {12.5, 15.5}}), darkRed},
-        {QPolygonF({{8.5, 8}, {10, 7.5}, {9.8, 9.5}}), FlameYellow},
-        {QPolygonF({{2.5, 13}, {4.5, 12.5}, {4, 14.5}}), FlameRed},
+        {QPolygonF({{1, 7}, {6.5, 5.5}, {7, 7.5}, {1.5, 9}}), {4.0, 6.5}, 5.0},
+        {QPolygonF({{11, 3.5}, {13, 2.5}, {16, 8}, {14, 9}}), {13.0, 4.0}, 3.5},
+        {QPolygonF({{3, 14}, {9, 13}, {9.5, 15.5}, {3.5, 16.5}}), {6.5, 13.5}, 5.0},
+        {QPolygonF({{12, 14.5}, {18.5, 12.5}, {19, 14.5}, {12.5, 16.5}}), {16.0, 13.5}, 4.5},
     };
-    for (const Fragment& fragment : fragments) Shape(p, fragment.corners, fragment.colour);
+    for (const Fragment& fragment : fragments) {
+        LayeredFlame(p, fragment.flame, 3.6, fragment.height, true);
+        Shape(p, fragment.corners, charred, darkRed, 0.8);
+        if (fine) {
+            // The grain of the wood and its glowing edge.
+            const QPointF a = fragment.corners[0];
+            const QPointF b = fragment.corners[1];
+            const QPointF c = fragment.corners[3];
+            Stroke(p, a + (c - a) * 0.5, b + (c - a) * 0.5, ember, 0.5);
+            Stroke(p, a, b, FlameOrange, 0.5);
+        }
+    }
+    // Sparks flying.
+    const QPointF sparks[] = {{9.0, 2.0}, {17.5, 3.0}, {9.5, 9.5}, {2.0, 2.5}, {11.0, 11.5}};
+    int n = 0;
+    for (const QPointF& spark : sparks) {
+        p.setBrush(n++ % 2 ? FlameYellow : FlameOrange);
+        p.drawEllipse(spark, fine ? 0.5 : 0.7, fine ? 0.5 : 0.7);
+    }
     return canvas.Finish();
 }

@@ -22,5 +22,17 @@ QImage PaintHoverFrame(int scale) {
     line(QRectF(0, 35, 20, 1), false);
     line(QRectF(4, 0, 1, 40), true);
     line(QRectF(15, 0, 1, 40), true);
+    if (scale > 1) {
+        // At twice the size each line has room for a bright inner edge toward the city it
+        // frames, and the corners where the lines cross get a dark knot.
+        const QColor inner(255, 120, 130);
+        p.fillRect(QRectF(4.5, 4.5, 11, 0.5), inner);
+        p.fillRect(QRectF(4.5, 35, 11, 0.5), inner);
+        p.fillRect(QRectF(4.5, 4.5, 0.5, 31), inner);
+        p.fillRect(QRectF(15, 4.5, 0.5, 31), inner);
+        for (const QPointF& corner :
+             {QPointF(4, 4), QPointF(15, 4), QPointF(4, 35), QPointF(15, 35)})
+            p.fillRect(QRectF(corner, QSizeF(1, 1)), middle.darker(130));
+    }
     return image;
 }

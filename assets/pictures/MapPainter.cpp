@@ -98,6 +98,8 @@ void PaintTerrain(QImage& image, int scale, const std::vector<IslandField>& fiel
             const double x = (px + 0.5) / scale;
             const double y = (py + 0.5) / scale;
             Rgb colour = SeaAt(x, y, swell);
+            double landShare = 0.0;
+            double iceShare = 0.0;
 
             int nearest = 0;
             double coastDepth = -1e9;
@@ -123,14 +125,30 @@ void PaintTerrain(QImage& image, int scale, const std::vector<IslandField>& fiel
                                      grain.Fractal(x + 1.0, y + 1.0, 24.0, 3);
                 land = Scaled(land, 1.0 + 0.8 * slope * SmoothStep(0.0, 6.0, coastDepth));
                 land = Scaled(land, 0.86 + 0.14 * SmoothStep(0.0, 3.0, coastDepth));
-                colour = Mix(colour, land, SmoothStep(-1.1, 1.1, coastDepth));
+                landShare = SmoothStep(-1.1, 1.1, coastDepth);
+                colour = Mix(colour, land, landShare);
             }
 
             for (const IceCorner& corner : IceCorners()) {
                 const double depth = IceDepth(corner, x, y) + 2.5 * frost.Fractal(x, y, 9.0, 3);
                 if (depth < -5.0) continue;
                 if (depth < 0.0) colour = Scaled(colour, 0.75 + 0.25 * (-depth / 5.0));
-                colour = Mix(colour, IceAt(x, y, depth, frost), SmoothStep(-0.7, 0.7, depth));
+                const double ice = SmoothStep(-0.7, 0.7, depth);
+                colour = Mix(colour, IceAt(x, y, depth, frost), ice);
+                iceShare = std::max(iceShare, ice);
+            }
+            if (scale > 1) {
+                // What only the twice-size map has room for: ripples glinting on the sea, the
+                // grain of fields and rock on the land, the sparkle of the ice. Each lightens
+                // or darkens all three channels alike, so every colour keeps its hue.
+                const double ripple = SmoothStep(0.35, 0.8, swell.At(px * 0.3 + 1000.0, py * 1.2));
+                const double rock = grain.At(px * 0.8 + 500.0, py * 0.8 + 500.0);
+                const double glint = std::max(0.0, frost.At(px * 0.7, py * 0.7 + 300.0));
+                const double sea = (1.0 - landShare) * (1.0 - iceShare);
+                const double lift = 34.0 * ripple * sea +
+                                    26.0 * rock * landShare * (1.0 - iceShare) +
+                                    24.0 * glint * iceShare;
+                colour = {colour.r + lift, colour.g + lift, colour.b + lift};
             }
             row[px] = ToQRgb(colour);
         }

@@ -93,8 +93,13 @@ Take Sparrows(const Recording& r) {
                         bird == 1 ? 0.8 : noise.Range(0.4, 0.7)});
         t += noise.Chance(0.25) ? noise.Range(0.15, 0.25) : noise.Range(0.07, 0.11);
     }
-    // One of them breaks into a trill.
-    for (int n = 0; n < 10; ++n) song.push_back({0.9 + n * 0.034, 0.026, 3500, 3650, 3400, 0.5});
+    // One of them breaks into a trill: quick notes rocking between two pitches, each a small
+    // downward flick, the whole run sinking and swelling.
+    for (int n = 0; n < 12; ++n) {
+        const double top = (n % 2 ? 3150 : 3900) - 25 * n;
+        const double swell = 0.35 + 0.25 * std::sin(Pi * n / 11.0);
+        song.push_back({0.9 + n * 0.036, 0.028, top + 250, top, top - 450, swell});
+    }
     for (const Note& note : song) Sing(take, note);
     AddAir(take, 132, 0.03);
     Normalise(take, 0.8);

@@ -84,19 +84,29 @@ Take ChainMachine(const Recording& r) {
         const double t = take.Time(i);
         // The motor spins up, then runs steady.
         const double speed = 40 + 48 * (1 - Decay(t, 0.35));
-        double x = 0.3 * motorTone(motor.Pulse(speed, rate, 0.3));
+        double x = 0.09 * motorTone(motor.Pulse(speed, rate, 0.3));
         take.At(i, 0) = x * Window(t, length, 0.05, 0.2);
     }
-    // The chain: a rattle of links passing a sprocket, its speed following the motor.
-    double t = 0.08;
+    // The chain, in front of the motor: links clattering over a sprocket, each a steel ring
+    // and a scrape, their pace following the motor.
+    double t = 0.06;
+    int links = 0;
     while (t < length - 0.1) {
-        const double speed = 6 + 14 * (1 - Decay(t, 0.35));
-        Biquad link = BandPass(rate, noise.Range(1900, 2600), 4);
-        const double level = noise.Range(0.15, 0.3) * (t < 1.8 ? 1.0 : 0.6);
+        const double speed = 9 + 17 * (1 - Decay(t, 0.35));
+        const double ring = noise.Range(1700, 2500);
+        const std::vector<Mode> steel = {
+            {ring, 0.5, 0.012}, {ring * 1.47, 0.35, 0.008}, {ring * 0.62, 0.3, 0.015}};
+        Biquad scrape = BandPass(rate, noise.Range(2200, 3600), 2.5);
+        // Every other link strikes harder, as a chain of inner and outer plates does.
+        const double level = noise.Range(0.7, 1.0) * (links % 2 ? 0.65 : 1.0);
         const auto first = static_cast<std::int64_t>(t * rate);
-        for (std::int64_t i = 0; i < static_cast<std::int64_t>(0.02 * rate); ++i)
-            take.Add(first + i, 0, level * link(noise.White()) * Decay(i / rate, 0.003));
-        t += 1 / speed;
+        for (std::int64_t i = 0; i < static_cast<std::int64_t>(0.05 * rate); ++i) {
+            const double u = static_cast<double>(i) / rate;
+            take.Add(first + i, 0,
+                     level * (Modes(steel, u) + 0.9 * scrape(noise.White()) * Decay(u, 0.004)));
+        }
+        t += (1 + noise.Range(-0.12, 0.12)) / speed;
+        ++links;
     }
     AddThump(take, 0.02, 0.8, noise);
     AddClank(take, 0.9, 0.4, 300, noise);
@@ -176,6 +186,7 @@ Take Trucks(const Recording& r) {
         Biquad pipe = LowPass(rate, 450, 0.9);
         Biquad road = LowPass(rate, 260, 0.7);
         Biquad knock = BandPass(rate, 1700, 2.0);
+        Biquad block = BandPass(rate, 520, 1.4);
         Biquad distance;
         double phase = 0;
         double kick = 0;
@@ -195,7 +206,8 @@ Take Trucks(const Recording& r) {
             const double w = noise.White();
             // Combustion pulses through the exhaust, the knock of the injection, the road.
             double x = 2.0 * exhaust(kick * (1 + 0.2 * w)) + 1.2 * pipe(kick);
-            x += 0.5 * knock(w) * kick;
+            // The engine block's clatter carries the truck through small speakers.
+            x += 0.8 * knock(w) * kick + 1.4 * block(kick * (1 + 0.3 * w));
             x *= 0.6 + 0.4 * throttle;
             x += 0.4 * road(w) * std::min(1.0, f / 80);
             take.At(i, 0) +=

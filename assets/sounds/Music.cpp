@@ -5,7 +5,8 @@
 // The music: a drum-led piece at 120 beats a minute, 96 bars of 4/4 in seven sections.
 // War drums open it; the kit comes in with the bass; a lead melody joins; a break of drums
 // alone; a second theme in another key over a busier groove; the first theme an octave up
-// over double-time drums; and an outro that thins back to the war drums and a last hit.
+// over double-time drums; and an outro that thins back to the war drums and a last hit. The
+// sections differ in level: quiet ones breathe, loud ones drive.
 
 namespace synth {
 namespace {
@@ -309,6 +310,52 @@ constexpr Plan Sections[] = {{0, Section::Intro},  {8, Section::Groove},  {24, S
                              {40, Section::Break}, {48, Section::Second}, {64, Section::Double},
                              {80, Section::Outro}, {94, Section::End}};
 
+// How loud each section plays: the intro and the break hold back, the themes carry the piece.
+double SectionLevel(Section section) {
+    switch (section) {
+    case Section::Intro:
+        return 0.6;
+    case Section::Groove:
+        return 0.72;
+    case Section::Theme:
+        return 1.0;
+    case Section::Break:
+        return 0.45;
+    case Section::Second:
+        return 0.8;
+    case Section::Double:
+        return 1.0;
+    case Section::Outro:
+        return 0.62;
+    case Section::End:
+        return 0.8;
+    }
+    return 1.0;
+}
+
+// Gives every section its level, gliding over the last beat before each change so that the
+// crash that opens a section already sounds at the new level.
+void ShapeSections(Take& take) {
+    constexpr double Glide = 4 * StepSeconds;
+    const double rate = take.rate;
+    for (std::size_t k = 0; k < std::size(Sections); ++k) {
+        const double from = k == 0 ? 0.0 : At(Sections[k].firstBar, 0);
+        const double to = k + 1 < std::size(Sections) ? At(Sections[k + 1].firstBar, 0)
+                                                      : take.Time(take.Frames());
+        const double level = SectionLevel(Sections[k].section);
+        const double next =
+            k + 1 < std::size(Sections) ? SectionLevel(Sections[k + 1].section) : level;
+        const auto first = static_cast<std::int64_t>(std::llround(from * rate));
+        const auto last =
+            std::min(take.Frames(), static_cast<std::int64_t>(std::llround(to * rate)));
+        for (std::int64_t i = first; i < last; ++i) {
+            const double u = std::clamp((take.Time(i) - (to - Glide)) / Glide, 0.0, 1.0);
+            const double g = level + (next - level) * (0.5 - 0.5 * std::cos(Pi * u));
+            for (int c = 0; c < take.channels; ++c) take.At(i, c) *= g;
+        }
+    }
+}
+
 } // namespace
 
 Take DrumMusic(const Recording& r) {
@@ -336,10 +383,13 @@ Take DrumMusic(const Recording& r) {
 
         switch (plan.section) {
         case Section::Intro:
+            // The war drums under a dark chord of horns and a shaker from the first beat,
+            // so that small speakers hear the music begin at once.
             band.PlayGroove(bar, bar < 4 ? WarDrums : WarDrumsFull, 0.55 + 0.06 * bar);
-            if (bar >= 4)
-                for (int s = 0; s < StepsPerBar; s += 2)
-                    band.Shaker(At(bar, s), 0.5 + 0.1 * (s % 4 == 0));
+            band.Chord(At(bar, 0), 2.0, FirstChords[0], FirstMinor[0], 1.6 + 0.1 * bar);
+            for (int s = 0; s < StepsPerBar; s += 2)
+                band.Shaker(At(bar, s), (bar < 4 ? 0.45 : 0.6) + 0.15 * (s % 4 == 0));
+            if (bar % 2 == 1) band.Clap(At(bar, 12), 0.35);
             if (lastOfSection) band.Fill(bar, 8, 0);
             break;
         case Section::Groove:
@@ -413,8 +463,7 @@ Take DrumMusic(const Recording& r) {
         }
     }
     band.Echo(lead, 1.0, 0.3);
-    Saturate(take, 1.5);
-    Normalise(take, 0.95);
+    ShapeSections(take);
     FadeOut(take, 1.2);
     return take;
 }

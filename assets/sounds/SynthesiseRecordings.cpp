@@ -1,12 +1,18 @@
 // Build-time tool: synthesises the seventeen recordings of the sound library and writes them
 // as one block of PCM data in catalogue order (embedded into the program), plus a WAV file of
-// each for listening to.
+// each for listening to. Every recording is mastered to the loudness of its role, and the
+// loudness measured on the stored samples is written beside the WAV files.
 
+#include "Loudness.h"
+#include "Mastering.h"
+#include "Mix.h"
 #include "Sounds.h"
 
 #include <cstdio>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -71,6 +77,22 @@ std::string Wav(const Recording& r, const std::string& pcm) {
     return wav + pcm;
 }
 
+// The samples as stored, back to -1..1, for measuring what the game will play.
+std::vector<double> Decode(const Recording& r, const std::string& pcm) {
+    std::vector<double> samples;
+    samples.reserve(pcm.size());
+    if (r.Bits == 8) {
+        for (char byte : pcm) samples.push_back((static_cast<std::uint8_t>(byte) - 128) / 128.0);
+    } else {
+        for (std::size_t i = 0; i + 1 < pcm.size(); i += 2)
+            samples.push_back(
+                static_cast<std::int16_t>(static_cast<std::uint8_t>(pcm[i]) |
+                                          (static_cast<std::uint8_t>(pcm[i + 1]) << 8)) /
+                32768.0);
+    }
+    return samples;
+}
+
 bool Write(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -86,9 +108,16 @@ int main(int argc, char** argv) {
     }
     std::string block;
     block.reserve(RecordingsTotalBytes);
+    std::ostringstream table;
+    table << std::fixed << std::setprecision(1);
     for (const Recording& r : Recordings) {
-        const synth::Take take = Synthesisers[r.Number](r);
+        synth::Take take = Synthesisers[r.Number](r);
+        const RoleTarget& target = TargetOfRecording(r.Number);
+        synth::Master(take, target.lufs);
         const std::string pcm = Encode(r, take);
+        table << std::left << std::setw(10) << r.Name << std::right << std::setw(7)
+              << loudness::Integrated(Decode(r, pcm), r.Channels, r.Rate) << " LUFS  ("
+              << target.name << ", target " << target.lufs << ")\n";
         if (pcm.size() != r.Bytes()) {
             std::cerr << r.Name << ": " << pcm.size() << " bytes instead of " << r.Bytes() << "\n";
             return 1;
@@ -98,6 +127,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         block += pcm;
+    }
+    if (!Write(std::string(argv[2]) + "/loudness.txt", table.str())) {
+        std::cerr << "cannot write loudness.txt\n";
+        return 1;
     }
     if (!Write(argv[1], block)) {
         std::cerr << "cannot write " << argv[1] << "\n";

@@ -107,6 +107,36 @@ TEST_P(PictureResource, TwiceSizeIsTheSameDrawing) {
     }
 }
 
+// The twice-size drawing is drawn for its size, not the own-size drawing doubled: more than
+// this share of its drawn pixels (those not white in both) differ clearly, by more than
+// 48 over the three channels, from the own-size pixel they would double. Only the black
+// backdrop, one colour by nature, has nothing to add.
+constexpr double FineDetailShare = 0.05;
+
+TEST_P(PictureResource, TwiceSizeIsDrawnForItsSizeNotDoubled) {
+    const PictureInfo& info = Info(GetParam());
+    if (info.id == PictureId::Cityblack) GTEST_SKIP() << "solid black";
+    const QImage small = Load(info, 1).convertToFormat(QImage::Format_RGB32);
+    const QImage large = Load(info, 2).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(small.isNull());
+    ASSERT_FALSE(large.isNull());
+    int drawn = 0, finer = 0;
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x) {
+            const QRgb fine = large.pixel(x, y);
+            const QRgb doubled = small.pixel(x / 2, y / 2);
+            if (IsWhite(fine) && IsWhite(doubled)) continue;
+            ++drawn;
+            const int difference = std::abs(qRed(fine) - qRed(doubled)) +
+                                   std::abs(qGreen(fine) - qGreen(doubled)) +
+                                   std::abs(qBlue(fine) - qBlue(doubled));
+            finer += difference > 48 ? 1 : 0;
+        }
+    ASSERT_GT(drawn, 0);
+    EXPECT_GT(finer, drawn * FineDetailShare)
+        << finer << " of " << drawn << " drawn pixels differ from the doubled drawing";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureResource, testing::ValuesIn(EveryPicture()),
                          CaseName);
 

@@ -5,6 +5,8 @@
 # aimed at the enemy cities in turn until the game is won (a lost game is played again). It types a name with a Windows-1252
 # letter and Enter, checks the high-score file byte for byte, quits, starts the game again
 # in the same folder and checks that "High-Score" shows the new row.
+# Its screenshots go to a folder of their own among the other tests' screenshots.
+DRAVMOOR_ARTIFACTS=${DRAVMOOR_ARTIFACTS:-$PWD/artifacts}/won-game
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/layout.sh"
 binary=$1

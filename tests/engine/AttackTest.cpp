@@ -69,11 +69,11 @@ TEST_F(EngineTest, AWipedOutTerritoryNoLongerActs) {
     Open(0);
     QuietComputers();
     WipeOut(2);
-    Land(2).CurrentActivity = Attack; // as its last step left it
+    Land(2).CurrentActivity = Activity::Attack; // as its last step left it
     Land(2).TargetTerritory = 1;
     Land(2).TargetCity = 1;
     WipeOut(4);
-    Land(4).CurrentActivity = Propaganda;
+    Land(4).CurrentActivity = Activity::Propaganda;
     Land(4).TargetTerritory = 1;
     Land(4).TargetCity = 2;
     NoFire(4);
@@ -92,8 +92,7 @@ TEST_F(EngineTest, TheRuinClickedUnderAttackIsAFullStep) {
     Open(3);
     QuietComputers();
     MakeRuin(6, 4);
-    form.Anfall.Enabled = true;
-    Click(form.Anfall);
+    PressAttack();
     NoFire(6);
     random.Add(200, 77);
 

@@ -7,21 +7,22 @@ namespace {
 class EndOfGame : public EngineTest {
 protected:
     void ExpectActivitiesClosed() {
-        for (const Button* b : {&form.Anfall, &form.Bygg, &form.BombRamp, &form.Propaganda})
-            EXPECT_FALSE(b->Enabled) << b->Name;
+        for (const Button* b : form.ActivityButtons) EXPECT_FALSE(b->Enabled) << b->Name;
         EXPECT_FALSE(form.PanelKarta.Enabled);
         EXPECT_EQ(form.Mark.Top, -100);
         EXPECT_EQ(form.Mark.Left, -100);
     }
     void ExpectWipedOut(int k) {
         EXPECT_EQ(Land(k).Alive, 0) << k;
-        EXPECT_EQ(game.StatusLine(k).Text, Land(k).Name + " ...wiped out...") << k;
+        EXPECT_EQ(game.form.Territories[k].StatusLine->Text, Land(k).Name + " ...wiped out...")
+            << k;
         EXPECT_EQ(Land(k).ActivityMarker->Bitmap, PictureId::Eld) << k;
         EXPECT_EQ(Land(k).ActivityMarker2->Bitmap, PictureId::Eld2) << k;
-        EXPECT_FALSE(game.FlagOf(k).Visible) << k;
-        EXPECT_FALSE(game.GaugeOf(k).Visible) << k;
-        EXPECT_FALSE(game.InhabitantLabel(k).Visible) << k;
-        for (int c = 1; c <= CityCount; ++c) EXPECT_FALSE(game.CityImage(k, c).Enabled) << k;
+        EXPECT_FALSE(game.form.Territories[k].Flag->Visible) << k;
+        EXPECT_FALSE(game.form.Territories[k].StrengthGauge->Visible) << k;
+        EXPECT_FALSE(game.form.Territories[k].InhabitantLabel->Visible) << k;
+        for (int c = 1; c <= CityCount; ++c)
+            EXPECT_FALSE(game.form.Territories[k].Cities[c]->Enabled) << k;
     }
 };
 
@@ -29,7 +30,7 @@ TEST_F(EndOfGame, ThePlayerWipedOutHandsTheGameToTheComputersTimer) {
     Open(3);
     QuietComputers();
     LeaveOneCity(3, 1, 10);
-    Land(6).PlannedActivity = Attack;
+    Land(6).PlannedActivity = Activity::Attack;
     random.Add({{2, 0}, {6, 2}, {2, 0}, {5, 0}}); // Cyog draws Mordi and keeps it
     random.Add(3, 0);
     NoFire(6);
@@ -70,8 +71,8 @@ TEST_F(EndOfGame, TheLastTwoWipedOutTogetherLeaveTotalDevastation) {
     for (int k = 3; k <= TerritoryCount; ++k) WipeOut(k);
     LeaveOneCity(1, 1, 40);
     LeaveOneCity(2, 2, 30);
-    Land(1).PlannedActivity = Attack;
-    Land(2).PlannedActivity = Attack;
+    Land(1).PlannedActivity = Activity::Attack;
+    Land(2).PlannedActivity = Activity::Attack;
     AttackAttempt(0, 1, 1); // Quae on Zaey's city 2
     random.Add(3, 0);
     AttackAttempt(0, 0, 0); // Zaey on Quae's city 1
@@ -100,8 +101,7 @@ TEST_F(EndOfGame, ThePlayersWinScoresItsInhabitantsAndOpensTheNameEntry) {
     LeaveOneCity(5, 2, 40);
     LeaveOneCity(2, 3, 20);
     QuietComputers();
-    form.Anfall.Enabled = true;
-    Click(form.Anfall);
+    PressAttack();
     NoFire(2);
     random.Add(200, 0);
 
@@ -130,7 +130,7 @@ TEST_F(EndOfGame, TheLastComputerTerritoryWinsWithoutAScore) {
     for (int k = 1; k <= 4; ++k) WipeOut(k);
     LeaveOneCity(6, 1, 30);
     QuietComputers();
-    Land(5).PlannedActivity = Attack;
+    Land(5).PlannedActivity = Activity::Attack;
     AttackAttempt(0, 5, 0);
     random.Add(3, 0);
     NoFire(2);
@@ -158,7 +158,7 @@ class ShownStrength : public EngineTest {
 protected:
     void SetUp() override { Open(0); }
     void QuietStep() {
-        for (int k = 1; k <= TerritoryCount; ++k) Land(k).PlannedActivity = None;
+        for (int k = 1; k <= TerritoryCount; ++k) Land(k).PlannedActivity = Activity::None;
         NoFire(TerritoryCount);
         game.DatorTimerTimer();
         EXPECT_TRUE(checker.AfterStep());
@@ -178,8 +178,10 @@ TEST_F(ShownStrength, GaugesRoundHalvesToEvenAndLabelsShowTheTotal) {
         QuietStep();
         for (int k = 1; k <= TerritoryCount; ++k) {
             EXPECT_EQ(game.TerritoryTotals[k], step[k - 1].total);
-            EXPECT_EQ(game.GaugeOf(k).Progress, step[k - 1].progress) << step[k - 1].total;
-            EXPECT_EQ(game.InhabitantLabel(k).Text, std::to_string(step[k - 1].total) + " th.");
+            EXPECT_EQ(game.form.Territories[k].StrengthGauge->Progress, step[k - 1].progress)
+                << step[k - 1].total;
+            EXPECT_EQ(game.form.Territories[k].InhabitantLabel->Text,
+                      std::to_string(step[k - 1].total) + " th.");
         }
     }
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/Game.h"
 #include "support/InvariantChecker.h"
-#include "support/NoFiles.h"
-#include "support/RecordingSound.h"
-#include "support/ScriptedRandom.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,21 +12,13 @@ using Sounds = std::vector<std::string>;
 // A game on the form model with every draw scripted and every sound recorded, opened with
 // a territory chosen (or none, as in the demo), and checked against the invariants of the
 // game state after every step it runs.
-class EngineTest : public ::testing::Test {
+class EngineTest : public ::testing::Test, protected TestGame {
 protected:
     // New game with the given territory as the player's (0: none); every starting target
     // territory is 1.
     void Open(int player) {
-        random.Repeat(TerritoryCount, 5, 0);
-        game.NewGame();
+        StartWith(player);
         checker.NewGame();
-        if (player == 0) {
-            game.TerritoryChosen();
-        } else {
-            Button* buttons[] = {nullptr,       &form.Island,  &form.Norge,   &form.Sverige,
-                                 &form.Finland, &form.Danmark, &form.Tyskland};
-            buttons[player]->OnClick();
-        }
         sound.Take();
     }
 
@@ -39,7 +28,7 @@ protected:
     // Every computer territory activates a launch pad next: its planning draws nothing.
     void QuietComputers() {
         for (int k = 1; k <= TerritoryCount; ++k)
-            if (k != game.PlayerTerritory) Land(k).PlannedActivity = LaunchPad;
+            if (k != game.PlayerTerritory) Land(k).PlannedActivity = Activity::LaunchPad;
     }
     // Empties every city of territory k but city `kept`, which keeps `left` inhabitants.
     void LeaveOneCity(int k, int kept, int left) {
@@ -56,15 +45,15 @@ protected:
     // Wipes territory k out the way a step does, at the end of a step of its own.
     void WipeOut(int k) {
         Land(k).Alive = 0;
-        Land(k).PlannedActivity = None;
-        Land(k).CurrentActivity = None;
+        Land(k).PlannedActivity = Activity::None;
+        Land(k).CurrentActivity = Activity::None;
         for (int c = 1; c <= CityCount; ++c) {
             MakeRuin(k, c);
             Land(k).Cities[c].Image->Enabled = false;
         }
-        game.FlagOf(k).Visible = false;
-        game.GaugeOf(k).Visible = false;
-        game.InhabitantLabel(k).Visible = false;
+        game.form.Territories[k].Flag->Visible = false;
+        game.form.Territories[k].StrengthGauge->Visible = false;
+        game.form.Territories[k].InhabitantLabel->Visible = false;
     }
     // The warehouse-fire draws of phase 7 for `count` living territories, none of them hit.
     void NoFire(int count) { random.Repeat(count, 30, 0); }
@@ -74,21 +63,21 @@ protected:
         random.Add({{2, r}, {6, territoryDraw}, {5, cityDraw}});
     }
 
-    void Step(int activity, int territory, int city) {
+    void Step(Activity activity, int territory, int city) {
         game.EngineStep(activity, territory, city);
         EXPECT_TRUE(checker.AfterStep());
     }
     // Clicks a city the way the window does: its click handler.
     void ClickCity(int k, int c) {
-        game.CityImage(k, c).OnClick();
+        game.form.Territories[k].Cities[c]->OnClick();
         EXPECT_TRUE(checker.AfterStep());
     }
     void Click(Button& button) { button.OnClick(); }
+    // Presses Attack as if a launch pad had armed it.
+    void PressAttack() {
+        form.Anfall.Enabled = true;
+        Click(form.Anfall);
+    }
 
-    ScriptedRandom random;
-    RecordingSound sound;
-    NoFiles files;
-    Game game{random, sound, files};
-    Form& form = game.form;
     InvariantChecker checker{game};
 };

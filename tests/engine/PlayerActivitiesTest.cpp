@@ -17,8 +17,7 @@ protected:
     LandPost& Player() { return Land(3); }
     std::string Enabled() {
         std::string shown;
-        for (const Button* b : {&form.Bygg, &form.Propaganda, &form.BombRamp, &form.Anfall})
-            shown += b->Enabled ? '1' : '0';
+        for (const Button* b : form.ActivityButtons) shown += b->Enabled ? '1' : '0';
         return shown;
     }
 };
@@ -68,7 +67,7 @@ TEST_F(PlayerActivities, AttackAbandonedForAFactoryCostsTheBomb) {
     Click(form.BombRamp);
     Click(form.Anfall);
     EXPECT_EQ(form.ValText.Text, "Choose city");
-    EXPECT_EQ(game.SelectedActivity, Attack);
+    EXPECT_EQ(game.SelectedActivity, Activity::Attack);
     EXPECT_TRUE(form.PanelKarta.Enabled);
     EXPECT_EQ(form.Bomber.Text, "4");
 
@@ -78,7 +77,7 @@ TEST_F(PlayerActivities, AttackAbandonedForAFactoryCostsTheBomb) {
     EXPECT_TRUE(checker.AfterStep());
 
     EXPECT_EQ(Player().Bombs, 5) << "4 left, then one built";
-    EXPECT_EQ(Player().CurrentActivity, Factory);
+    EXPECT_EQ(Player().CurrentActivity, Activity::Factory);
     EXPECT_FALSE(form.Anfall.Enabled);
     EXPECT_FALSE(form.PanelKarta.Enabled);
     EXPECT_EQ(form.ValText.Text, "");
@@ -106,21 +105,21 @@ TEST_F(PlayerActivities, StockCountsAreComparedAsTexts) {
         EXPECT_EQ(form.BombRamp.Enabled, c.padButton) << c.pads << " pads";
         EXPECT_EQ(form.Anfall.Enabled, c.attackButton) << c.bombs << " bombs";
         EXPECT_FALSE(form.PanelKarta.Enabled);
-        EXPECT_EQ(Player().CurrentActivity, LaunchPad);
+        EXPECT_EQ(Player().CurrentActivity, Activity::LaunchPad);
     }
 }
 
 TEST_F(PlayerActivities, PropagandaClickAimsTheStepAtTheClickedCity) {
     Click(form.Propaganda);
     EXPECT_EQ(form.ValText.Text, "Choose city");
-    EXPECT_EQ(game.SelectedActivity, Propaganda);
+    EXPECT_EQ(game.SelectedActivity, Activity::Propaganda);
     EXPECT_TRUE(form.PanelKarta.Enabled);
 
     Quiet();
     random.Add({{3, 0}, {100, 0}});
     ClickCity(4, 5);
 
-    EXPECT_EQ(Player().CurrentActivity, Propaganda);
+    EXPECT_EQ(Player().CurrentActivity, Activity::Propaganda);
     EXPECT_EQ(Player().TargetTerritory, 4);
     EXPECT_EQ(Player().TargetCity, 5);
     EXPECT_EQ(form.SvText.Text, "Mordi got 10.000 new inhab. from Xaib");

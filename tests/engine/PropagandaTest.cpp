@@ -46,7 +46,7 @@ TEST_P(QuaeOnZaey, MovesPeopleTheWayTheDrawsSay) {
     EXPECT_EQ(game.StepMessages[2], "");
     EXPECT_EQ(sound.Take(), c.sounds);
 
-    const Picture& receiving = game.CityImage(1, c.receivingNumber);
+    const Picture& receiving = *game.form.Territories[1].Cities[c.receivingNumber];
     switch (c.outcome) {
     case Outcome::Success:
         EXPECT_EQ(form.NoMan.Top, receiving.Top + 25);

@@ -10,12 +10,15 @@ namespace {
 // Accepts only the seventeen sounds of the library.
 class CheckedSound : public SoundPort {
 public:
-    void PlaySoundOnce(int n) override { Check(n); }
-    void PlaySoundLooping(int n) override { Check(n); }
-    void StopSound(int n) override { Check(n); }
+    void PlaySoundOnce(SoundId sound) override { Check(sound); }
+    void PlaySoundLooping(SoundId sound) override { Check(sound); }
+    void StopSound(SoundId sound) override { Check(sound); }
 
 private:
-    static void Check(int n) { EXPECT_TRUE(n >= 0 && n <= 16) << "sound " << n; }
+    static void Check(SoundId sound) {
+        const int n = SoundNumber(sound);
+        EXPECT_TRUE(n >= 0 && n <= 16) << "sound " << n;
+    }
 };
 
 // A player who now presses any enabled button and, when asked for a city, usually clicks
@@ -45,7 +48,8 @@ private:
         std::vector<Picture*> cities;
         for (int k = 1; k <= TerritoryCount; ++k)
             for (int c = 1; c <= CityCount; ++c)
-                if (game.CityImage(k, c).Enabled) cities.push_back(&game.CityImage(k, c));
+                if (game.form.Territories[k].Cities[c]->Enabled)
+                    cities.push_back(game.form.Territories[k].Cities[c]);
         Pick(cities)->OnClick();
     }
 
@@ -167,11 +171,7 @@ protected:
     }
     static bool Over(const Game& game) { return Alive(game) <= 1; }
 
-    static Button& Territory(Form& f, int k) {
-        Button* buttons[] = {nullptr,    &f.Island,  &f.Norge,   &f.Sverige,
-                             &f.Finland, &f.Danmark, &f.Tyskland};
-        return *buttons[k];
-    }
+    static Button& Territory(Form& f, int k) { return *f.Territories[k].ChoiceButton; }
 
     // While the player lives, Launch pad and Attack are offered only with stock to use.
     static void ExpectButtonsMatchStock(const Game& game, unsigned seed, int step) {

@@ -23,7 +23,7 @@ TEST_F(Reactions, FactoryTwiceTurnsEveryLivingTerritoryOnThePlayer) {
     sound.Take();
 
     QuietComputers();
-    Land(6).PlannedActivity = Attack;
+    Land(6).PlannedActivity = Activity::Attack;
     Inhabitants(3, 2) = 0;
     Inhabitants(3, 4) = 0;
     random.Add({{3, 1}, {3, 1}}); // the player's factory
@@ -63,7 +63,7 @@ TEST_F(Reactions, PropagandaTwiceTurnsTerritoriesOnePerTenOnThePlayer) {
     sound.Take();
 
     QuietComputers();
-    Land(1).PlannedActivity = Attack;
+    Land(1).PlannedActivity = Activity::Attack;
     form.Propaganda.OnClick();
     AttackAttempt(0, 1, 0); // Quae aims at Zaey's city 1
     random.Add(3, 0);

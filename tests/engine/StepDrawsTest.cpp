@@ -27,28 +27,30 @@ TEST_F(StepDraws, FirstStepOfThePlayerBuildsEverywhere) {
     EXPECT_TRUE(checker.AfterStep());
 
     struct Expected {
-        int bombs, pads, planned;
+        int bombs, pads;
+        Activity planned;
     };
     const Expected expected[] = {{},
-                                 {6, 5, Propaganda},
-                                 {7, 6, LaunchPad},
-                                 {8, 4, Factory},
-                                 {8, 6, Propaganda},
-                                 {6, 4, LaunchPad},
-                                 {8, 5, LaunchPad}};
+                                 {6, 5, Activity::Propaganda},
+                                 {7, 6, Activity::LaunchPad},
+                                 {8, 4, Activity::Factory},
+                                 {8, 6, Activity::Propaganda},
+                                 {6, 4, Activity::LaunchPad},
+                                 {8, 5, Activity::LaunchPad}};
     const char* names[] = {"", "Quae", "Zaey", "Mordi", "Xaib", "Barec", "Cyog"};
     for (int k = 1; k <= TerritoryCount; ++k) {
         EXPECT_EQ(Land(k).Bombs, expected[k].bombs) << k;
         EXPECT_EQ(Land(k).LaunchPads, expected[k].pads) << k;
         EXPECT_EQ(Land(k).PlannedActivity, expected[k].planned) << k;
-        EXPECT_EQ(Land(k).CurrentActivity, Factory) << k;
-        EXPECT_EQ(game.StatusLine(k).Text, std::string(names[k]) + " is building") << k;
+        EXPECT_EQ(Land(k).CurrentActivity, Activity::Factory) << k;
+        EXPECT_EQ(game.form.Territories[k].StatusLine->Text, std::string(names[k]) + " is building")
+            << k;
         EXPECT_EQ(Land(k).ActivityMarker->Bitmap, PictureId::Fabrik) << k;
         EXPECT_EQ(Land(k).ActivityMarker2->Bitmap, PictureId::Fabrik2) << k;
         EXPECT_EQ(Land(k).ActivityMarker->Top, HomePosition[k].Top) << k;
         EXPECT_EQ(Land(k).ActivityMarker->Left, HomePosition[k].Left) << k;
-        EXPECT_EQ(game.InhabitantLabel(k).Text, "3250 th.") << k;
-        EXPECT_EQ(game.GaugeOf(k).Progress, 108) << k;
+        EXPECT_EQ(game.form.Territories[k].InhabitantLabel->Text, "3250 th.") << k;
+        EXPECT_EQ(game.form.Territories[k].StrengthGauge->Progress, 108) << k;
     }
     EXPECT_EQ(sound.Take(), Sounds{"once 5"}) << "only the player's own factory is heard";
     EXPECT_EQ(form.Bomber.Text, "8");
@@ -74,13 +76,12 @@ TEST_F(StepDraws, DemoStepPlansAllSixAndHearsEveryFactory) {
     for (int k = 1; k <= TerritoryCount; ++k) {
         EXPECT_EQ(Land(k).Bombs, 6) << k;
         EXPECT_EQ(Land(k).LaunchPads, 4) << k;
-        EXPECT_EQ(Land(k).PlannedActivity, LaunchPad) << k;
+        EXPECT_EQ(Land(k).PlannedActivity, Activity::LaunchPad) << k;
     }
     EXPECT_EQ(sound.Take(), Sounds(6, "once 5"));
     EXPECT_TRUE(form.DatorTimer.Enabled());
     EXPECT_TRUE(form.SpelHastighet.Visible);
-    for (const Button* b : {&form.Anfall, &form.Bygg, &form.BombRamp, &form.Propaganda})
-        EXPECT_FALSE(b->Enabled) << b->Name;
+    for (const Button* b : form.ActivityButtons) EXPECT_FALSE(b->Enabled) << b->Name;
 }
 
 // Mordi attacks Cyog's city 2 while the computer propagandises, attacks twice (once
@@ -88,13 +89,12 @@ TEST_F(StepDraws, DemoStepPlansAllSixAndHearsEveryFactory) {
 // launch pad.
 TEST_F(StepDraws, EveryPhaseDrawsInItsOrderInAStepWithAPlayer) {
     Open(3);
-    Land(1).PlannedActivity = Propaganda;
-    Land(2).PlannedActivity = Attack;
-    Land(4).PlannedActivity = LaunchPad;
-    Land(5).PlannedActivity = Factory;
-    Land(6).PlannedActivity = Attack;
-    form.Anfall.Enabled = true;
-    Click(form.Anfall);
+    Land(1).PlannedActivity = Activity::Propaganda;
+    Land(2).PlannedActivity = Activity::Attack;
+    Land(4).PlannedActivity = Activity::LaunchPad;
+    Land(5).PlannedActivity = Activity::Factory;
+    Land(6).PlannedActivity = Activity::Attack;
+    PressAttack();
     ASSERT_EQ(Land(3).Bombs, 4);
 
     // Quae's propaganda search: r, target Barec, city 1; next activity drawn, then kept.
@@ -114,18 +114,18 @@ TEST_F(StepDraws, EveryPhaseDrawsInItsOrderInAStepWithAPlayer) {
     ClickCity(6, 2);
 
     EXPECT_EQ(Land(1).TargetTerritory, 5);
-    EXPECT_EQ(Land(1).PlannedActivity, Factory);
+    EXPECT_EQ(Land(1).PlannedActivity, Activity::Factory);
     EXPECT_EQ(Land(2).TargetTerritory, 6);
     EXPECT_EQ(Land(2).TargetCity, 2);
     EXPECT_EQ(Land(2).Bombs, 4);
-    EXPECT_EQ(Land(2).PlannedActivity, LaunchPad);
+    EXPECT_EQ(Land(2).PlannedActivity, Activity::LaunchPad);
     EXPECT_EQ(Land(4).LaunchPads, 2);
-    EXPECT_EQ(Land(4).PlannedActivity, Attack);
-    EXPECT_EQ(Land(5).PlannedActivity, Propaganda);
+    EXPECT_EQ(Land(4).PlannedActivity, Activity::Attack);
+    EXPECT_EQ(Land(5).PlannedActivity, Activity::Propaganda);
     EXPECT_EQ(Land(6).TargetTerritory, 3);
     EXPECT_EQ(Land(6).Bombs, 4);
-    EXPECT_EQ(Land(6).PlannedActivity, Factory);
-    EXPECT_EQ(Land(3).CurrentActivity, Attack);
+    EXPECT_EQ(Land(6).PlannedActivity, Activity::Factory);
+    EXPECT_EQ(Land(3).CurrentActivity, Activity::Attack);
 
     EXPECT_EQ(Inhabitants(3, 1), 100);
     EXPECT_EQ(Inhabitants(5, 1), 151);
@@ -159,15 +159,15 @@ TEST_F(StepDraws, EveryPhaseDrawsInItsOrderInAStepWithAPlayer) {
 TEST_F(StepDraws, AttackSearchGivesUpAfterAThousandMisses) {
     Open(0);
     QuietComputers();
-    Land(2).PlannedActivity = Attack;
+    Land(2).PlannedActivity = Activity::Attack;
     for (int attempt = 0; attempt < 1000; ++attempt) AttackAttempt(attempt % 2, 1, attempt % 5);
     NoFire(6);
 
     game.DatorTimerTimer();
     EXPECT_TRUE(checker.AfterStep());
 
-    EXPECT_EQ(Land(2).PlannedActivity, Factory);
-    EXPECT_EQ(Land(2).CurrentActivity, Factory);
+    EXPECT_EQ(Land(2).PlannedActivity, Activity::Factory);
+    EXPECT_EQ(Land(2).CurrentActivity, Activity::Factory);
     EXPECT_EQ(Land(2).Bombs, 0);
     EXPECT_EQ(Land(2).LaunchPads, 0);
     EXPECT_EQ(form.NoText.Text, "Zaey is building");
@@ -183,7 +183,7 @@ protected:
     void SetUp() override {
         Open(1);
         for (int k = 3; k <= TerritoryCount; ++k) WipeOut(k);
-        Land(2).PlannedActivity = Propaganda;
+        Land(2).PlannedActivity = Activity::Propaganda;
         random.Add({{3, 0}, {3, 0}}); // the player's factory
         AttackAttempt(0, 0, 0);       // Quae drawn while it aims elsewhere: turned to Zaey
         random.Add({{2, 1}, {6, 3}}); // Xaib, dead; Quae's target drawn next
@@ -199,7 +199,7 @@ TEST_F(LastTwo, PropagandaSearchFailsWhileThePlayerAimsElsewhere) {
     EXPECT_TRUE(checker.AfterStep());
 
     EXPECT_EQ(Land(1).TargetTerritory, 4);
-    EXPECT_EQ(Land(2).PlannedActivity, Factory);
+    EXPECT_EQ(Land(2).PlannedActivity, Activity::Factory);
     EXPECT_EQ(Land(2).Bombs, 0);
     EXPECT_EQ(Land(2).LaunchPads, 0);
     EXPECT_EQ(form.NoText.Text, "Zaey is building");
@@ -219,7 +219,7 @@ TEST_F(LastTwo, PropagandaSearchFitsOnceThePlayersDrawnTargetIsIt) {
     EXPECT_EQ(Land(1).TargetTerritory, 2);
     EXPECT_EQ(Land(1).TargetCity, 3) << "the receiving city is drawn into the victim's record";
     EXPECT_EQ(Land(2).TargetTerritory, 1);
-    EXPECT_EQ(Land(2).PlannedActivity, Propaganda);
+    EXPECT_EQ(Land(2).PlannedActivity, Activity::Propaganda);
     EXPECT_EQ(Inhabitants(1, 1), 240);
     EXPECT_EQ(Inhabitants(2, 3), 1010);
     EXPECT_EQ(form.NoText.Text, "Zaey got 10.000 new inhab. from Quae");

@@ -12,20 +12,19 @@ void FireAt(ScriptedRandom& random, int burning, int alive = TerritoryCount) {
 class WarehouseFire : public EngineTest {
 protected:
     void ExpectBurnt(int k, const std::string& message) {
-        EXPECT_EQ(Land(k).CurrentActivity, Fire);
+        EXPECT_EQ(Land(k).CurrentActivity, Activity::Fire);
         EXPECT_EQ(Land(k).Bombs, 0);
         EXPECT_EQ(Land(k).LaunchPads, 0);
         EXPECT_EQ(Land(k).ActivityMarker->Bitmap, PictureId::Eld);
         EXPECT_EQ(Land(k).ActivityMarker2->Bitmap, PictureId::Eld2);
-        EXPECT_EQ(game.StatusLine(k).Text, message);
+        EXPECT_EQ(game.form.Territories[k].StatusLine->Text, message);
     }
 };
 
 TEST_F(WarehouseFire, InThePlayersTerritoryCancelsItsAttackAndTheSpentBomb) {
     Open(3);
     QuietComputers();
-    form.Anfall.Enabled = true;
-    Click(form.Anfall);
+    PressAttack();
     FireAt(random, 3);
 
     ClickCity(6, 2);
@@ -33,7 +32,7 @@ TEST_F(WarehouseFire, InThePlayersTerritoryCancelsItsAttackAndTheSpentBomb) {
     ExpectBurnt(3, "Mordi\u00B4s warehouse has burning down");
     EXPECT_EQ(Inhabitants(6, 2), 1000) << "the attack does not take place";
     EXPECT_EQ(form.SvEld.Top, -100);
-    EXPECT_EQ(Land(3).PlannedActivity, LaunchPad);
+    EXPECT_EQ(Land(3).PlannedActivity, Activity::LaunchPad);
     EXPECT_FALSE(form.BombRamp.Enabled);
     EXPECT_FALSE(form.Anfall.Enabled);
     EXPECT_EQ(form.Bomber.Text, "0");
@@ -91,15 +90,15 @@ TEST_P(ComputerFire, DuringALaunchPadReplacesItAndTheAttackNeverComes) {
     step();
 
     ExpectBurnt(4, "Xaib\u00B4s warehouse has burning down");
-    EXPECT_EQ(Land(4).PlannedActivity, Factory);
+    EXPECT_EQ(Land(4).PlannedActivity, Activity::Factory);
     EXPECT_EQ(sound.Take(), GetParam().sounds);
 
     QuietComputers();
-    Land(4).PlannedActivity = Factory;
+    Land(4).PlannedActivity = Activity::Factory;
     random.Add({{3, 0}, {3, 0}, {2, 1}, {4, 1}});
     FireAt(random, 0);
     step();
-    EXPECT_EQ(Land(4).CurrentActivity, Factory);
+    EXPECT_EQ(Land(4).CurrentActivity, Activity::Factory);
     EXPECT_EQ(form.FiText.Text, "Xaib is building");
 }
 

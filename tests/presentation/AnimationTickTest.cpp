@@ -12,7 +12,7 @@ class AnimationTick : public OpenedGame {
 protected:
     // Every territory alive and building, so that each ticks with one flicker draw.
     void AllBuilding() {
-        for (int k = 1; k <= TerritoryCount; ++k) Show(k, Factory);
+        for (int k = 1; k <= TerritoryCount; ++k) Show(k, Activity::Factory);
     }
     // The draws of a tick in which no territory attacks and no player is at war.
     void QuietTick(int flickers = TerritoryCount) {
@@ -34,14 +34,15 @@ class MixedTerritories : public AnimationTick, public ::testing::WithParamInterf
 TEST_P(MixedTerritories, DrawInTerritoryOrderThenBirdsThenWar) {
     const MixCase& c = GetParam();
     LandPost& dead = game.TerritoryTable[1];
-    Show(1, Propaganda, 3, 1); // left over from its last step: no line, no action any more
+    Show(1, Activity::Propaganda, 3,
+         1); // left over from its last step: no line, no action any more
     dead.Alive = 0;
-    dead.PlannedActivity = Attack;
-    Show(2, Attack, 6, 2);
-    Show(3, Propaganda, 1, 3);
-    Show(4, Factory);
-    Show(5, LaunchPad);
-    Show(6, Fire);
+    dead.PlannedActivity = Activity::Attack;
+    Show(2, Activity::Attack, 6, 2);
+    Show(3, Activity::Propaganda, 1, 3);
+    Show(4, Activity::Factory);
+    Show(5, Activity::LaunchPad);
+    Show(6, Activity::Fire);
     game.PlayerTerritory = c.player;
     game.form.PanelFlagg.Visible = c.winnerShown;
     StepDone();
@@ -67,8 +68,8 @@ TEST_P(MixedTerritories, DrawInTerritoryOrderThenBirdsThenWar) {
     EXPECT_FALSE(f.DeAkt2.Visible);
     EXPECT_TRUE(f.TyAkt2.Visible);
 
-    EXPECT_EQ(dead.PlannedActivity, None);
-    EXPECT_EQ(dead.CurrentActivity, None);
+    EXPECT_EQ(dead.PlannedActivity, Activity::None);
+    EXPECT_EQ(dead.CurrentActivity, Activity::None);
     EXPECT_EQ(f.NoAkt.Top, HomePosition[2].Top - 3);
     EXPECT_EQ(f.NoAkt.Left, HomePosition[2].Left + 3);
     EXPECT_EQ(f.Karta.Strokes.size(), 6u) << "a bombing and a propaganda line, none for the dead";
@@ -123,8 +124,8 @@ TEST_F(AnimationTick, BeforeTheFirstStepOnlyFlickersEmptyMarkers) {
 
 TEST_F(AnimationTick, LinesHaveThreeStrokesMeetingOnTheCityEdge) {
     AllBuilding();
-    Show(2, Attack, 6, 2);     // Zaey bombs Jimmade, Ty2 at Left 558, Top 288
-    Show(3, Propaganda, 1, 3); // Mordi talks to Aptec, Is3 at Left 72, Top 146
+    Show(2, Activity::Attack, 6, 2);     // Zaey bombs Jimmade, Ty2 at Left 558, Top 288
+    Show(3, Activity::Propaganda, 1, 3); // Mordi talks to Aptec, Is3 at Left 72, Top 146
     StepDone();
     QuietTick(TerritoryCount - 1);
 
@@ -146,12 +147,12 @@ TEST_F(AnimationTick, LinesHaveThreeStrokesMeetingOnTheCityEdge) {
 }
 
 TEST_F(AnimationTick, BuildingLaunchingAndBurningDrawNoLine) {
-    Show(1, Factory, 2, 1);
-    Show(2, LaunchPad, 3, 1);
-    Show(3, Fire, 4, 1);
-    Show(4, None, 5, 1);
-    Show(5, Factory, 6, 1);
-    Show(6, Factory, 1, 1);
+    Show(1, Activity::Factory, 2, 1);
+    Show(2, Activity::LaunchPad, 3, 1);
+    Show(3, Activity::Fire, 4, 1);
+    Show(4, Activity::None, 5, 1);
+    Show(5, Activity::Factory, 6, 1);
+    Show(6, Activity::Factory, 1, 1);
     StepDone();
     QuietTick();
     EXPECT_TRUE(game.form.Karta.Strokes.empty());
@@ -159,8 +160,8 @@ TEST_F(AnimationTick, BuildingLaunchingAndBurningDrawNoLine) {
 
 TEST_F(AnimationTick, AnAimWithoutATargetCityIsNotFollowed) {
     AllBuilding();
-    Show(2, Attack, 0, 0);
-    Show(3, Propaganda, 7, 6);
+    Show(2, Activity::Attack, 0, 0);
+    Show(3, Activity::Propaganda, 7, 6);
     StepDone();
     QuietTick(TerritoryCount - 1);
     EXPECT_EQ(game.form.NoAkt.Top, HomePosition[2].Top);
@@ -184,7 +185,7 @@ class BombFlight : public AnimationTick, public ::testing::WithParamInterface<Fl
 TEST_P(BombFlight, StepsThreePixelsPerAxisThenJittersOverTheCorner) {
     const FlightCase& c = GetParam();
     AllBuilding();
-    Show(c.attacker, Attack, c.territory, c.city);
+    Show(c.attacker, Activity::Attack, c.territory, c.city);
     StepDone();
     const Picture& bomb = *game.TerritoryTable[c.attacker].ActivityMarker;
 

@@ -49,7 +49,7 @@ TEST_F(CityInfo, EveryCityFramesItselfAndNamesItself) {
     std::set<std::string> prompts;
     for (int k = 1; k <= TerritoryCount; ++k) {
         for (int c = 1; c <= CityCount; ++c) {
-            const Picture& image = game.CityImage(k, c);
+            const Picture& image = *game.form.Territories[k].Cities[c];
             image.OnMouseMove();
             EXPECT_EQ(game.form.Mark.Top, image.Top) << image.Name;
             EXPECT_EQ(game.form.Mark.Left, image.Left) << image.Name;
@@ -88,21 +88,21 @@ TEST_F(CityInfo, OverlappingCitiesEachShowTheirOwnInformation) {
 
 TEST_F(CityInfo, TheBareMapClearsThePanelAndRestoresThePrompt) {
     struct Case {
-        int selected;
+        Activity selected;
         const char* before;
         const char* after;
     };
     const Case cases[] = {
-        {3, "Choose Territory", "Choose Territory"},
-        {Propaganda, "Choose city (Lozne)", "Choose city"},
-        {Attack, "Choose city (Lozne)", "Choose city"},
+        {Activity::LaunchPad, "Choose Territory", "Choose Territory"},
+        {Activity::Propaganda, "Choose city (Lozne)", "Choose city"},
+        {Activity::Attack, "Choose city (Lozne)", "Choose city"},
     };
     for (const Case& c : cases) {
         game.SelectedActivity = c.selected;
         game.form.Is2.OnMouseMove();
         game.form.ValText.Text = c.before;
         game.form.Karta.OnMouseMove();
-        EXPECT_EQ(game.form.ValText.Text, c.after) << c.selected;
+        EXPECT_EQ(game.form.ValText.Text, c.after) << static_cast<int>(c.selected);
         EXPECT_EQ(ShownSkyline(), 0);
         EXPECT_FALSE(game.form.Cityinhab.Visible);
         EXPECT_EQ(game.form.Mark.Top, -100);

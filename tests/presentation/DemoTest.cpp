@@ -1,5 +1,6 @@
 #include "engine/Game.h"
 #include "support/FreeRandom.h"
+#include "support/NoFiles.h"
 #include "support/RecordingSound.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,8 @@ protected:
     static constexpr int StepLimit = 50000;
     FreeRandom random{20240607};
     RecordingSound sound;
-    Game game{random, sound};
+    NoFiles files;
+    Game game{random, sound, files};
 };
 
 TEST_F(DemoMode, DemoInTheMiddleOfAGameHandsAllSixToTheComputer) {
@@ -56,15 +58,15 @@ TEST_F(DemoMode, DemoInTheMiddleOfAGameHandsAllSixToTheComputer) {
         EXPECT_FALSE(count->Visible) << count->Name;
     for (int k = 1; k <= TerritoryCount; ++k) {
         EXPECT_EQ(game.TerritoryTable[k].ComputerControlled, 1) << k;
-        EXPECT_FALSE(game.StatusLine(k).font.bold) << k;
-        for (int c = 1; c <= CityCount; ++c) EXPECT_TRUE(game.CityImage(k, c).Enabled);
+        EXPECT_FALSE(game.form.Territories[k].StatusLine->font.bold) << k;
+        for (int c = 1; c <= CityCount; ++c)
+            EXPECT_TRUE(game.form.Territories[k].Cities[c]->Enabled);
     }
     EXPECT_EQ(game.MapLinesPending, 1) << "one engine step runs before the click returns";
     EXPECT_TRUE(f.DatorTimer.Enabled());
     EXPECT_TRUE(f.SpelHastighet.Visible);
     EXPECT_FALSE(f.PanelKarta.Enabled);
-    for (const Button* b : {&f.Anfall, &f.Bygg, &f.BombRamp, &f.Propaganda})
-        EXPECT_FALSE(b->Enabled) << b->Name;
+    for (const Button* b : f.ActivityButtons) EXPECT_FALSE(b->Enabled) << b->Name;
     EXPECT_EQ(game.WinnerScore, 0);
     EXPECT_FALSE(f.PanelHigh.Visible);
 }
@@ -169,8 +171,8 @@ TEST_F(DemoMode, ADemoAtFullSpeedPlaysToItsEnd) {
         for (int k = 1; k <= TerritoryCount; ++k) {
             const LandPost& land = game.TerritoryTable[k];
             if (land.Alive == 0) {
-                EXPECT_EQ(land.PlannedActivity, None);
-                EXPECT_EQ(land.CurrentActivity, None);
+                EXPECT_EQ(land.PlannedActivity, Activity::None);
+                EXPECT_EQ(land.CurrentActivity, Activity::None);
             }
         }
     }

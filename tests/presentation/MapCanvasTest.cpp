@@ -1,5 +1,5 @@
-#include "scores/MemoryFiles.h"
 #include "support/FreeRandom.h"
+#include "support/MemoryFiles.h"
 #include "support/RecordingSound.h"
 #include "support/ShownWindow.h"
 
@@ -29,11 +29,11 @@ protected:
 
     // Chooses Mordi and presses Propaganda, or activates a launch pad and presses Attack: the
     // map waits for a target city.
-    void AwaitTarget(int activity) {
+    void AwaitTarget(Activity activity) {
         Press(form.Nytt);
         Press(form.Sverige);
-        if (activity == Attack) Press(form.BombRamp);
-        Press(activity == Attack ? form.Anfall : form.Propaganda);
+        if (activity == Activity::Attack) Press(form.BombRamp);
+        Press(activity == Activity::Attack ? form.Anfall : form.Propaganda);
         ASSERT_TRUE(canvas->isEnabled());
         ASSERT_EQ(form.ValText.Text, "Choose city");
     }
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(MapCanvas, PointingAtCitiesShowsTheirInformation) {
-    AwaitTarget(Propaganda);
+    AwaitTarget(Activity::Propaganda);
 
     MoveTo(On(form.Is3, 12, 30)); // Aptec, clear of Baub's icon
     EXPECT_EQ(form.ValText.Text, "Choose city (Aptec)");
@@ -83,7 +83,7 @@ TEST_F(MapCanvas, PointingAtCitiesShowsTheirInformation) {
 }
 
 TEST_F(MapCanvas, ClickingACityRunsTheStepAndTheNextTickDrawsTheLine) {
-    AwaitTarget(Attack);
+    AwaitTarget(Activity::Attack);
     const QPoint target = On(form.Ty5, 6, 25); // Noharch
     MoveTo(target);
     ASSERT_EQ(form.ValText.Text, "Choose city (Noharch)");
@@ -95,7 +95,7 @@ TEST_F(MapCanvas, ClickingACityRunsTheStepAndTheNextTickDrawsTheLine) {
     EXPECT_FALSE(form.Cityinhab.Visible);
     EXPECT_EQ(mordi.TargetTerritory, 6);
     EXPECT_EQ(mordi.TargetCity, 5);
-    ASSERT_EQ(mordi.CurrentActivity, Attack) << "this seed brings no fire on Mordi";
+    ASSERT_EQ(mordi.CurrentActivity, Activity::Attack) << "this seed brings no fire on Mordi";
 
     const std::string prompt = form.ValText.Text;
     MoveTo(On(form.Ty4, 6, 25));

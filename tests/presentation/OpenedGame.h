@@ -16,14 +16,14 @@ protected:
     }
 
     // The markers of territory k at home with the pictures of the activity, as the step shows it.
-    void Show(int k, int activity, int targetTerritory = 0, int targetCity = 0) {
+    void Show(int k, Activity activity, int targetTerritory = 0, int targetCity = 0) {
         LandPost& land = game.TerritoryTable[k];
         land.CurrentActivity = activity;
         land.TargetTerritory = targetTerritory;
         land.TargetCity = targetCity;
         land.ActivityMarker->Top = HomePosition[k].Top;
         land.ActivityMarker->Left = HomePosition[k].Left;
-        if (activity != None) ShowActivityPictures(game.form, land, activity);
+        if (activity != Activity::None) ShowActivityPictures(game.form, land, activity);
     }
 
     // The map as a step leaves it: clean, with its lines still to be drawn.

@@ -1,6 +1,7 @@
 #include "engine/Game.h"
 #include "support/AllocationCounter.h"
 #include "support/FreeRandom.h"
+#include "support/NoFiles.h"
 #include "support/SilentSound.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ protected:
 
     FreeRandom random{99};
     SilentSound sound;
-    Game game{random, sound};
+    NoFiles files;
+    Game game{random, sound, files};
     long allocations = 0;
     int ticks = 0;
     int ticksWithLines = 0;

@@ -1,9 +1,9 @@
-#include "MemoryFiles.h"
 #include "scores/HighScoreReader.h"
 #include "scores/HighScoreRow.h"
 #include "scores/HighScoreWriter.h"
 #include "scores/ShownLineText.h"
 #include "scores/Windows1252.h"
+#include "support/MemoryFiles.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "MemoryFiles.h"
 #include "engine/Game.h"
 #include "scores/HighScoreReader.h"
 #include "scores/HighScoreWriter.h"
 #include "support/FreeRandom.h"
+#include "support/MemoryFiles.h"
 #include "support/RecordingSound.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +187,28 @@ TEST_F(HighScorePanel, AFailedSaveIsReportedAndTheResultStandsOnce) {
     EXPECT_EQ(saved.Scores[2], 10);
     EXPECT_EQ(saved.Rows[0], "57000   Inhab.  Mordi  Kim");
     EXPECT_EQ(saved.Rows[1], "10000   Inhab.  Mordi  K.M.");
+}
+
+TEST_F(HighScorePanel, TheListHoldsTextAndTheFileKeepsEveryByte) {
+    HighScoreTable table = DefaultHighScoreTable();
+    std::string upper;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) upper += static_cast<char>(byte);
+    table.Rows[0] = "10000   Inhab.  Mordi  \xC5sa \x80";
+    table.Rows[1] = "9000    Inhab.  Quae  " + upper;
+    files.files[HighScoreFileName] = FormatHighScoreFile(table);
+    const std::string file = files.files[HighScoreFileName];
+
+    game.LoadHighScores();
+    EXPECT_EQ(form.HighList.Rows[0], "10000   Inhab.  Mordi  \u00C5sa \u20AC");
+    game.SaveHighScores();
+    EXPECT_EQ(files.files[HighScoreFileName], file);
+
+    // A typed name is shown as the file will hold it.
+    Win(57, "Mordi");
+    form.HighText.Text = "\u00C5sa \u20AC \u4E2D";
+    game.HighTextKeyUp(KeyCode::Enter);
+    EXPECT_EQ(form.HighList.Rows[0], "57000   Inhab.  Mordi  \u00C5sa \u20AC ?");
+    EXPECT_EQ(Saved().Rows[0], "57000   Inhab.  Mordi  \xC5sa \x80 ?");
 }
 
 TEST_F(HighScorePanel, ViewingClearsAndDisablesTheNameBox) {

@@ -1,7 +1,7 @@
 #include "scores/HighScoreReader.h"
 
-#include "MemoryFiles.h"
 #include "scores/HighScoreWriter.h"
+#include "support/MemoryFiles.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

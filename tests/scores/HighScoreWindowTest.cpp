@@ -1,7 +1,7 @@
-#include "MemoryFiles.h"
 #include "scores/HighScoreReader.h"
 #include "scores/HighScoreWriter.h"
 #include "support/FreeRandom.h"
+#include "support/MemoryFiles.h"
 #include "support/RecordingSound.h"
 #include "support/ShownWindow.h"
 

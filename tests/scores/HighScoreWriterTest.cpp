@@ -1,8 +1,8 @@
 #include "scores/HighScoreWriter.h"
 
-#include "MemoryFiles.h"
 #include "scores/HighScoreReader.h"
 #include "support/FreeRandom.h"
+#include "support/MemoryFiles.h"
 
 #include <gtest/gtest.h>
 

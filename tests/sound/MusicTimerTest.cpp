@@ -3,6 +3,7 @@
 
 #include "engine/Game.h"
 #include "support/FreeRandom.h"
+#include "support/NoFiles.h"
 #include "support/RecordingSound.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,8 @@ class MusicTimer : public testing::Test {
 protected:
     FreeRandom random{7};
     RecordingSound sound;
-    Game game{random, sound};
+    NoFiles files;
+    Game game{random, sound, files};
     Timer& timer = game.form.Timermusic;
 
     // Lets the computer play the demo until the game ends; false if it never does.

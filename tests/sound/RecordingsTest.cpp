@@ -2,6 +2,8 @@
 // one as recorded, in its own format.
 
 #include "LoopbackMix.h"
+#include "RecordingSamples.h"
+#include "assets/sounds/Mix.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -27,14 +29,6 @@ constexpr Expected Library[RecordingCount] = {
     {"Dunkidru", 11025, 8, 1, 192.0},
 };
 
-// Sample i of channel ch of a recording, as -1..1.
-double SampleOf(const Recording& r, std::span<const std::uint8_t> pcm, std::int64_t i, int ch) {
-    const auto at = static_cast<std::size_t>(i * r.Channels + ch);
-    if (r.Bits == 8) return (pcm[at] - 128) / 128.0;
-    const auto v = static_cast<std::int16_t>(pcm[2 * at] | (pcm[2 * at + 1] << 8));
-    return v / 32768.0;
-}
-
 TEST(Recordings, HaveTheFormatsAndLengthsOfTheLibrary) {
     for (const Recording& r : Recordings) {
         const Expected& e = Library[r.Number];
@@ -52,9 +46,13 @@ TEST(Recordings, HaveTheFormatsAndLengthsOfTheLibrary) {
     EXPECT_TRUE(RecordingData(RecordingCount).empty());
 }
 
-TEST(Recordings, AreLoudAndEndInSilence) {
+// The effects and the music use the range of their format; the ambience is mixed lower (see
+// MixTest) and is held to its loudness there.
+TEST(Recordings, EffectsAndMusicAreLoudAndAllEndInSilence) {
     for (const Recording& r : Recordings) {
         SCOPED_TRACE(std::string(r.Name));
+        const SoundRole role = RecordingRoles[static_cast<std::size_t>(r.Number)];
+        const bool loud = role == SoundRole::Effect || role == SoundRole::Music;
         const std::span<const std::uint8_t> pcm = RecordingData(r.Number);
         double peak = 0, energy = 0;
         for (std::int64_t i = 0; i < r.Frames(); ++i)
@@ -64,8 +62,10 @@ TEST(Recordings, AreLoudAndEndInSilence) {
                 energy += s * s;
             }
         const double rms = std::sqrt(energy / static_cast<double>(r.Frames() * r.Channels));
-        EXPECT_GT(peak, 0.7);
-        EXPECT_GT(rms, 0.03);
+        if (loud) {
+            EXPECT_GT(peak, 0.7);
+            EXPECT_GT(rms, 0.03);
+        }
         for (int ch = 0; ch < r.Channels; ++ch)
             EXPECT_EQ(SampleOf(r, pcm, r.Frames() - 1, ch), 0.0);
     }
@@ -80,9 +80,9 @@ TEST(Recordings, PlayInTheirOwnFormats) {
         SCOPED_TRACE(std::string(r.Name));
         const std::int64_t frames = std::min<std::int64_t>(r.Frames(), 3 * r.Rate);
         LoopbackMix mix;
-        mix.Sound().PlaySoundOnce(r.Number);
+        mix.Sound().PlaySoundOnce(static_cast<SoundId>(r.Number));
         const int length = LoopbackMix::LengthOf(r.Number);
-        mix.Render(r.Number == MusicTrack ? 3 * LoopbackMix::Rate : length + 1000);
+        mix.Render(r.Number == SoundNumber(SoundId::Music) ? 3 * LoopbackMix::Rate : length + 1000);
         const std::vector<float>& heard = mix.Heard();
         if (LoopbackMix::Rate % r.Rate != 0) {
             double before = 0, after = 0;

@@ -98,7 +98,7 @@ void Measure(const char* label, SoundPort& sound, Listener& listener) {
     for (int round = 0; round < 15; ++round) {
         listener.Arm();
         const auto called = Clock::now();
-        sound.PlaySoundOnce(12);
+        sound.PlaySoundOnce(SoundId::Hit);
         for (int wait = 0; wait < 200 && !listener.Heard(); ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (listener.Heard())
@@ -135,10 +135,11 @@ int main(int argc, char** argv) {
         ALCint refresh = 0;
         alcGetIntegerv(sound.Device(), ALC_REFRESH, 1, &refresh);
         ALdouble offsetLatency[2] = {};
-        sound.PlaySoundLooping(6);
+        sound.PlaySoundLooping(SoundId::Birds);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        alGetSourcedvSOFT(sound.SourceOf(6), AL_SEC_OFFSET_LATENCY_SOFT, offsetLatency);
-        sound.StopSound(6);
+        alGetSourcedvSOFT(sound.SourceOf(SoundId::Birds), AL_SEC_OFFSET_LATENCY_SOFT,
+                          offsetLatency);
+        sound.StopSound(SoundId::Birds);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         std::printf("game's context: %d mixing periods a second, device latency reported %.1f ms\n",
                     refresh, offsetLatency[1] * 1000);

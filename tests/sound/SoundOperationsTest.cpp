@@ -64,9 +64,9 @@ const std::vector<float>& Reference(Alone how, int sound) {
     if (found != cache.end()) return found->second;
     LoopbackMix mix;
     if (how == Alone::Once)
-        mix.Sound().PlaySoundOnce(sound);
+        mix.Sound().PlaySoundOnce(static_cast<SoundId>(sound));
     else
-        mix.Sound().PlaySoundLooping(sound);
+        mix.Sound().PlaySoundLooping(static_cast<SoundId>(sound));
     mix.Render(3 * LoopbackMix::LengthOf(sound) + 40000);
     return cache[{how, sound}] = mix.Heard();
 }
@@ -83,13 +83,13 @@ TEST_P(SoundOperations, AreHeardAsTheReferencesPredict) {
     for (const Step& step : c.steps) {
         switch (step.op) {
         case Op::Once:
-            mix.Sound().PlaySoundOnce(step.sound);
+            mix.Sound().PlaySoundOnce(static_cast<SoundId>(step.sound));
             break;
         case Op::Loop:
-            mix.Sound().PlaySoundLooping(step.sound);
+            mix.Sound().PlaySoundLooping(static_cast<SoundId>(step.sound));
             break;
         case Op::Stop:
-            mix.Sound().StopSound(step.sound);
+            mix.Sound().StopSound(static_cast<SoundId>(step.sound));
             break;
         case Op::Wait:
             mix.Render(step.sound);
@@ -136,10 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
              {Once(Hit), Wait(2000), Once(Hit), Wait(LHit + 1000)},
              {{0, 2000, {{Alone::Once, Hit, 0}}}, {2000, LHit + 900, {{Alone::Once, Hit, 0}}}}},
         Case{"LoopingStartsAtTheBeginningAndGoesRound",
-             {Loop(Pain), Wait(2 * LPain + 2000)},
+             {Loop(Pain), Wait(3 * LPain)},
              {{0, LPain - Edge, {{Alone::Once, Pain, 0}}},
               {LPain + Edge, LPain - 2 * Edge, {{Alone::Once, Pain, Edge}}},
-              {2 * LPain + Edge, 1000, {{Alone::Once, Pain, Edge}}}}},
+              {2 * LPain + Edge, LPain - 2 * Edge, {{Alone::Once, Pain, Edge}}}}},
         Case{"LoopingResumesWhereStopLeftIt",
              {Loop(Reload), Wait(5000), Stop(Reload), Wait(3000), Loop(Reload), Wait(2 * LReload)},
              {{0, 5000, {{Alone::Loop, Reload, 0}}},

@@ -2,15 +2,6 @@
 
 #include <sstream>
 
-namespace {
-
-const Picture& HouseTemplate(const Form& f, int level) {
-    const Picture* houses[] = {&f.hus0, &f.hus1, &f.hus2, &f.hus3, &f.hus4};
-    return *houses[level];
-}
-
-} // namespace
-
 ::testing::AssertionResult InvariantChecker::AfterStep() {
     std::ostringstream faults;
     for (int k = 1; k <= TerritoryCount; ++k) {
@@ -29,7 +20,7 @@ const Picture& HouseTemplate(const Form& f, int level) {
             if (city.IconLevel != level)
                 faults << land.Name << " city " << c << " at level " << city.IconLevel << " with "
                        << city.Inhabitants << " inhabitants; ";
-            if (city.Image->Bitmap != HouseTemplate(game_.form, level).Bitmap)
+            if (city.Image->Bitmap != game_.form.HouseLevels[level].House->Bitmap)
                 faults << city.Image->Name << " does not show hus" << level << "; ";
         }
         if (total == 0) reachedZero_[k] = true;
@@ -37,11 +28,13 @@ const Picture& HouseTemplate(const Form& f, int level) {
             faults << land.Name << " Alive " << land.Alive << " after totals "
                    << (reachedZero_[k] ? "that reached 0" : "never 0") << "; ";
         if (land.Alive == 1 &&
-            (land.CurrentActivity == Attack || land.CurrentActivity == Propaganda) &&
+            (land.CurrentActivity == Activity::Attack ||
+             land.CurrentActivity == Activity::Propaganda) &&
             (land.TargetTerritory < 1 || land.TargetTerritory > TerritoryCount ||
              land.TargetCity < 1 || land.TargetCity > CityCount))
-            faults << land.Name << " acts " << land.CurrentActivity << " on territory "
-                   << land.TargetTerritory << " city " << land.TargetCity << "; ";
+            faults << land.Name << " acts " << static_cast<int>(land.CurrentActivity)
+                   << " on territory " << land.TargetTerritory << " city " << land.TargetCity
+                   << "; ";
     }
     const int p = game_.PlayerTerritory;
     if (p < 0 || p > TerritoryCount)

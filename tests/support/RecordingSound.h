@@ -8,9 +8,9 @@
 // A sound port that remembers every call, as "once 5", "loop 6", "stop 16".
 class RecordingSound : public SoundPort {
 public:
-    void PlaySoundOnce(int sound) override { calls.push_back("once " + std::to_string(sound)); }
-    void PlaySoundLooping(int sound) override { calls.push_back("loop " + std::to_string(sound)); }
-    void StopSound(int sound) override { calls.push_back("stop " + std::to_string(sound)); }
+    void PlaySoundOnce(SoundId sound) override { Record("once ", sound); }
+    void PlaySoundLooping(SoundId sound) override { Record("loop ", sound); }
+    void StopSound(SoundId sound) override { Record("stop ", sound); }
 
     std::vector<std::string> Take() {
         std::vector<std::string> taken;
@@ -19,4 +19,9 @@ public:
     }
 
     std::vector<std::string> calls;
+
+private:
+    void Record(const char* operation, SoundId sound) {
+        calls.push_back(operation + std::to_string(SoundNumber(sound)));
+    }
 };

@@ -5,7 +5,7 @@
 // A sound port that plays nothing, for tests and benchmarks that are not about sound.
 class SilentSound : public SoundPort {
 public:
-    void PlaySoundOnce(int) override {}
-    void PlaySoundLooping(int) override {}
-    void StopSound(int) override {}
+    void PlaySoundOnce(SoundId) override {}
+    void PlaySoundLooping(SoundId) override {}
+    void StopSound(SoundId) override {}
 };

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "engine/Game.h"
+#include "support/NoFiles.h"
 #include "support/RecordingSound.h"
 #include "support/ScriptedRandom.h"
 
-#include <string>
-
-// A game on the form model with a scripted random source and a recording sound port.
-// Start-up runs in a scratch directory of its own, so no high-score file of the
-// developer's is read or written.
+// A game on the form model with a scripted random source and a recording sound port. Its
+// file system has no files, so no high-score file of the developer's is read or written.
 struct TestGame {
     ScriptedRandom random;
     RecordingSound sound;
-    Game game{random, sound};
+    NoFiles files;
+    Game game{random, sound, files};
     Form& form = game.form;
 
     // Draws of a new game: one target territory 1..5 per territory.
@@ -27,8 +26,6 @@ struct TestGame {
             game.TerritoryChosen();
             return;
         }
-        Button* buttons[] = {nullptr,       &form.Island,  &form.Norge,   &form.Sverige,
-                             &form.Finland, &form.Danmark, &form.Tyskland};
-        buttons[player]->OnClick();
+        form.Territories[player].ChoiceButton->OnClick();
     }
 };

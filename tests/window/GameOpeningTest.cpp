@@ -22,13 +22,14 @@ TEST(NewGameTest, SetsEveryTerritoryToItsStartingPosition) {
     t.random.ExpectDone();
 
     const char* names[] = {"", "Quae", "Zaey", "Mordi", "Xaib", "Barec", "Cyog"};
+    const char* prefixes[] = {"", "Is", "No", "Sv", "Fi", "De", "Ty"};
     for (int k = 1; k <= TerritoryCount; ++k) {
         const LandPost& land = t.game.TerritoryTable[k];
         EXPECT_EQ(land.Name, names[k]);
         EXPECT_EQ(land.ComputerControlled, 1);
         EXPECT_EQ(land.Alive, 1);
-        EXPECT_EQ(land.PlannedActivity, Factory);
-        EXPECT_EQ(land.CurrentActivity, Factory);
+        EXPECT_EQ(land.PlannedActivity, Activity::Factory);
+        EXPECT_EQ(land.CurrentActivity, Activity::Factory);
         EXPECT_EQ(land.TargetTerritory, k) << "draw " << k - 1 << " plus one";
         EXPECT_EQ(land.TargetCity, 1);
         EXPECT_EQ(land.Bombs, 5);
@@ -41,7 +42,8 @@ TEST(NewGameTest, SetsEveryTerritoryToItsStartingPosition) {
             const City& city = land.Cities[c];
             EXPECT_EQ(city.Inhabitants, Starting[k][c]);
             EXPECT_EQ(city.IconLevel, 0);
-            EXPECT_EQ(city.Image, &t.game.CityImage(k, c));
+            EXPECT_EQ(city.Image, t.game.form.Territories[k].Cities[c]);
+            EXPECT_EQ(city.Image->Name, prefixes[k] + std::to_string(c));
             EXPECT_FALSE(city.Image->Enabled);
             const PictureId expected = city.Inhabitants > 500   ? PictureId::Hus4
                                        : city.Inhabitants > 250 ? PictureId::Hus3
@@ -52,13 +54,13 @@ TEST(NewGameTest, SetsEveryTerritoryToItsStartingPosition) {
             total += city.Inhabitants;
         }
         EXPECT_EQ(total, 3250);
-        EXPECT_EQ(t.game.InhabitantLabel(k).Text, "3250 th.");
+        EXPECT_EQ(t.game.form.Territories[k].InhabitantLabel->Text, "3250 th.");
     }
     EXPECT_EQ(t.game.TerritoryTable[1].ActivityMarker, &t.form.IsAkt);
     EXPECT_EQ(t.game.TerritoryTable[6].FireMarker, &t.form.TyEld);
     EXPECT_EQ(t.game.TerritoryTable[3].PeopleMarker, &t.form.SvMan);
     EXPECT_EQ(t.game.PlayerTerritory, 0);
-    EXPECT_EQ(t.game.SelectedActivity, 3);
+    EXPECT_EQ(t.game.SelectedActivity, Activity::LaunchPad);
     EXPECT_EQ(t.game.MapLinesPending, 0);
 }
 
@@ -69,10 +71,9 @@ TEST(NewGameTest, OpensTheTerritoryChoice) {
     const Form& f = t.form;
     EXPECT_EQ(f.ValText.Text, "Choose Territory");
     EXPECT_TRUE(f.PanelKarta.Enabled);
-    for (const Button* b : {&f.Island, &f.Norge, &f.Sverige, &f.Finland, &f.Danmark, &f.Tyskland})
-        EXPECT_TRUE(b->Visible) << b->Name;
-    for (const Button* b : {&f.Anfall, &f.Bygg, &f.BombRamp, &f.Propaganda})
-        EXPECT_FALSE(b->Enabled) << b->Name;
+    for (int k = 1; k <= TerritoryCount; ++k)
+        EXPECT_TRUE(f.Territories[k].ChoiceButton->Visible) << k;
+    for (const Button* b : f.ActivityButtons) EXPECT_FALSE(b->Enabled) << b->Name;
     for (const Label* l : {&f.BomText, &f.Bomber, &f.RamText, &f.Ramper})
         EXPECT_TRUE(l->Visible) << l->Name;
     EXPECT_EQ(f.Bomber.Text, "0");
@@ -145,14 +146,14 @@ TEST(TerritoryChoiceTest, MordiGetsTheFirstTurn) {
     EXPECT_FALSE(f.PanelKarta.Enabled);
     for (int k = 1; k <= TerritoryCount; ++k) {
         EXPECT_EQ(t.game.TerritoryTable[k].ComputerControlled, k == 3 ? 0 : 1);
-        EXPECT_EQ(t.game.StatusLine(k).font.bold, k == 3) << k;
+        EXPECT_EQ(t.game.form.Territories[k].StatusLine->font.bold, k == 3) << k;
         for (int c = 1; c <= CityCount; ++c)
-            EXPECT_EQ(t.game.CityImage(k, c).Enabled, k != 3) << k << "/" << c;
+            EXPECT_EQ(t.game.form.Territories[k].Cities[c]->Enabled, k != 3) << k << "/" << c;
     }
-    EXPECT_EQ(t.game.TerritoryTable[3].PlannedActivity, None);
-    EXPECT_EQ(t.game.TerritoryTable[2].PlannedActivity, Factory);
-    for (const Button* b : {&f.Island, &f.Norge, &f.Sverige, &f.Finland, &f.Danmark, &f.Tyskland})
-        EXPECT_FALSE(b->Visible) << b->Name;
+    EXPECT_EQ(t.game.TerritoryTable[3].PlannedActivity, Activity::None);
+    EXPECT_EQ(t.game.TerritoryTable[2].PlannedActivity, Activity::Factory);
+    for (int k = 1; k <= TerritoryCount; ++k)
+        EXPECT_FALSE(f.Territories[k].ChoiceButton->Visible) << k;
     EXPECT_TRUE(f.Bygg.Enabled);
     EXPECT_TRUE(f.BombRamp.Enabled);
     EXPECT_TRUE(f.Propaganda.Enabled);
@@ -187,8 +188,9 @@ TEST(TerritoryChoiceTest, WithoutAPlayerNoRecordChangesAndAllCitiesOpen) {
     for (int k = 1; k <= TerritoryCount; ++k) {
         EXPECT_EQ(t.game.TerritoryTable[k].PlannedActivity, before[k].PlannedActivity);
         EXPECT_EQ(t.game.TerritoryTable[k].ComputerControlled, 1);
-        EXPECT_FALSE(t.game.StatusLine(k).font.bold);
-        for (int c = 1; c <= CityCount; ++c) EXPECT_TRUE(t.game.CityImage(k, c).Enabled);
+        EXPECT_FALSE(t.game.form.Territories[k].StatusLine->font.bold);
+        for (int c = 1; c <= CityCount; ++c)
+            EXPECT_TRUE(t.game.form.Territories[k].Cities[c]->Enabled);
     }
     EXPECT_FALSE(t.form.PanelKarta.Enabled);
     EXPECT_EQ(t.form.Bomber.Text, "0");

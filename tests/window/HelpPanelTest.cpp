@@ -29,14 +29,14 @@ TEST(HelpPanelTest, HiddenShortcutFavoursThePlayerAndChangesNoDisplay) {
     t.StartWith(4);
     t.game.TerritoryTable[2].Cities[3].Inhabitants = 0; // a ruin
     const std::string label = t.form.fiLabel.Text;
-    const PictureId icon = t.game.CityImage(2, 3).Bitmap;
+    const PictureId icon = t.game.form.Territories[2].Cities[3]->Bitmap;
     t.form.Label37.OnDblClick();
     for (int k = 1; k <= TerritoryCount; ++k) EXPECT_EQ(Total(t.game, k), k == 4 ? 1500 : 5) << k;
     EXPECT_EQ(t.game.TerritoryTable[2].Cities[3].Inhabitants, 1);
     EXPECT_EQ(t.game.TerritoryTable[2].Cities[3].IconLevel, 0);
     EXPECT_EQ(t.game.TerritoryTable[2].Alive, 1);
     EXPECT_EQ(t.form.fiLabel.Text, label);
-    EXPECT_EQ(t.game.CityImage(2, 3).Bitmap, icon);
+    EXPECT_EQ(t.game.form.Territories[2].Cities[3]->Bitmap, icon);
 }
 
 TEST(HelpPanelTest, HiddenShortcutWithoutAPlayerTouchesOnlyTheCities) {

@@ -1,12 +1,8 @@
-#include "support/ScratchDirectory.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Start-up reads the high-score file of the working directory: each test has its own.
-using StartUpTest = ScratchDirectory;
 
 struct SizingCase {
     int width, height;
@@ -43,17 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
                       SizingCase{640, 480, -68, 68, -68, -58, 363, -58, 180, 100},
                       SizingCase{101, 99, -338, -123, -338, -249, 93, -249, -90, -91}));
 
-TEST_F(StartUpTest, FormCreateLeavesTheIdleTitleState) {
+TEST(StartUpTest, FormCreateLeavesTheIdleTitleState) {
     TestGame t;
     t.game.FormCreate();
     const Form& f = t.form;
     EXPECT_FALSE(f.PanelKarta.Enabled);
     EXPECT_EQ(f.ValText.Text, "");
     EXPECT_EQ(f.LandNamn.Text, "");
-    for (const Button* b : {&f.Anfall, &f.Bygg, &f.BombRamp, &f.Propaganda})
-        EXPECT_FALSE(b->Enabled) << b->Name;
-    for (const Button* b : {&f.Island, &f.Norge, &f.Sverige, &f.Finland, &f.Danmark, &f.Tyskland})
-        EXPECT_FALSE(b->Visible) << b->Name;
+    for (const Button* b : f.ActivityButtons) EXPECT_FALSE(b->Enabled) << b->Name;
+    for (int k = 1; k <= TerritoryCount; ++k)
+        EXPECT_FALSE(f.Territories[k].ChoiceButton->Visible) << k;
     for (const Timer* timer : f.Timers) EXPECT_FALSE(timer->Enabled()) << timer->Name;
     for (const Label* l : {&f.BomText, &f.Bomber, &f.RamText, &f.Ramper})
         EXPECT_FALSE(l->Visible) << l->Name;
@@ -70,10 +65,10 @@ TEST_F(StartUpTest, FormCreateLeavesTheIdleTitleState) {
     EXPECT_EQ(f.TyEld.Top, -100);
     EXPECT_EQ(f.TyEld.Left, 56);
     for (int k = 1; k <= TerritoryCount; ++k) {
-        EXPECT_EQ(t.game.GaugeOf(k).Progress, 100);
-        EXPECT_TRUE(t.game.GaugeOf(k).Visible);
-        EXPECT_EQ(t.game.InhabitantLabel(k).Text, "3250 th.");
-        EXPECT_EQ(t.game.StatusLine(k).Text, "");
+        EXPECT_EQ(t.game.form.Territories[k].StrengthGauge->Progress, 100);
+        EXPECT_TRUE(t.game.form.Territories[k].StrengthGauge->Visible);
+        EXPECT_EQ(t.game.form.Territories[k].InhabitantLabel->Text, "3250 th.");
+        EXPECT_EQ(t.game.form.Territories[k].StatusLine->Text, "");
     }
     EXPECT_EQ(f.Karta.Bitmap, PictureId::Map);
     EXPECT_EQ(f.Imageh0.Bitmap, PictureId::Hus0);
@@ -86,7 +81,7 @@ TEST_F(StartUpTest, FormCreateLeavesTheIdleTitleState) {
     EXPECT_TRUE(t.sound.calls.empty());
 }
 
-TEST_F(StartUpTest, QuitAsksTheWindowToClose) {
+TEST(StartUpTest, QuitAsksTheWindowToClose) {
     TestGame t;
     t.game.FormCreate();
     EXPECT_FALSE(t.form.CloseRequested);
@@ -94,7 +89,7 @@ TEST_F(StartUpTest, QuitAsksTheWindowToClose) {
     EXPECT_TRUE(t.form.CloseRequested);
 }
 
-TEST_F(StartUpTest, ActivationMaximisesEveryTime) {
+TEST(StartUpTest, ActivationMaximisesEveryTime) {
     TestGame t;
     t.game.FormActivate();
     EXPECT_TRUE(t.form.Maximized);
