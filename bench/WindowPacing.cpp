@@ -1,7 +1,10 @@
 // How the real window keeps pace: a demo at the fastest speed, and the window idle at the
 // title screen and waiting for the player's action. Prints figures; passes or fails nothing.
 //
-//   window_pacing_bench [demo seconds, default 20]
+//   window_pacing_bench [demo seconds at each window size, default 10]
+//
+// The demo runs in windows of 1024 x 768, 1920 x 1080 and 3840 x 2160, each at the zoom the
+// window chooses for its size.
 
 #include "engine/ClockRandom.h"
 #include "engine/Game.h"
@@ -80,7 +83,7 @@ void PrintIdle(const char* what, const Sample& s, const Meter& ticks) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const double demoSeconds = argc > 1 ? std::atof(argv[1]) : 20.0;
+    const double demoSeconds = argc > 1 ? std::atof(argv[1]) : 10.0;
     QApplication application(argc, argv);
 
     ClockRandom random;
@@ -126,24 +129,32 @@ int main(int argc, char** argv) {
             ++demos;
         });
     };
-    steps.Reset();
-    ticks.Reset();
-    const Sample demo = Measure(demoSeconds);
-    restarting = false;
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)}) {
+        window.resize(size);
+        Run(0.5);
+        // The zoom as the layout's width in the window shows it.
+        std::printf("window of %d x %d, zoom %.2f:\n", size.width(), size.height(),
+                    double(size.width()) / form.MainForm.Width);
+        steps.Reset();
+        ticks.Reset();
+        restarts.Reset();
+        const Sample demo = Measure(demoSeconds);
 
-    const long allSteps = steps.calls + restarts.calls; // every demo opens with one step
-    std::printf("demo at \"0.01 sec\" for %.1f s:    %.1f engine steps/s (100 asked for), "
-                "%.1f animation ticks/s, %.2f %% of one core, %ld games\n",
-                demo.wall, allSteps / demo.wall, ticks.calls / demo.wall,
-                100 * demo.cpu / demo.wall, demos);
-    const double stepTime = Seconds(steps.inside + restarts.inside);
-    const double tickTime = Seconds(ticks.inside);
-    std::printf(
-        "  of which in engine steps %.2f %%, animation ticks %.2f %%, window and Qt %.2f %% "
-        "of one core; %.1f us per step, %.1f us per tick\n",
-        100 * stepTime / demo.wall, 100 * tickTime / demo.wall,
-        100 * (demo.cpu - stepTime - tickTime) / demo.wall,
-        allSteps ? 1e6 * stepTime / allSteps : 0.0,
-        ticks.calls ? 1e6 * tickTime / ticks.calls : 0.0);
+        const long allSteps = steps.calls + restarts.calls; // every demo opens with one step
+        std::printf("demo at \"0.01 sec\" for %.1f s:    %.1f engine steps/s (100 asked for), "
+                    "%.1f animation ticks/s, %.2f %% of one core, %ld games so far\n",
+                    demo.wall, allSteps / demo.wall, ticks.calls / demo.wall,
+                    100 * demo.cpu / demo.wall, demos);
+        const double stepTime = Seconds(steps.inside + restarts.inside);
+        const double tickTime = Seconds(ticks.inside);
+        std::printf(
+            "  of which in engine steps %.2f %%, animation ticks %.2f %%, window and Qt %.2f %% "
+            "of one core; %.1f us per step, %.1f us per tick\n",
+            100 * stepTime / demo.wall, 100 * tickTime / demo.wall,
+            100 * (demo.cpu - stepTime - tickTime) / demo.wall,
+            allSteps ? 1e6 * stepTime / allSteps : 0.0,
+            ticks.calls ? 1e6 * tickTime / ticks.calls : 0.0);
+    }
+    restarting = false;
     return 0;
 }

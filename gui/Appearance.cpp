@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <algorithm>
+#include <cmath>
 #include <deque>
-#include <utility>
 
 namespace {
 
-QFont MakeFont(const Font& font) {
+QFont MakeFont(const Font& font, int pixelHeight) {
     QFont f;
     switch (font.face) {
     case FontFace::MsSansSerif:
@@ -22,7 +23,7 @@ QFont MakeFont(const Font& font) {
         f.setStyleHint(QFont::Monospace);
         break;
     }
-    f.setPixelSize(font.pixelHeight);
+    f.setPixelSize(pixelHeight);
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
@@ -33,13 +34,19 @@ QFont MakeFont(const Font& font) {
 
 } // namespace
 
-const QFont& ToQFont(const Font& font) {
-    // The window uses a dozen fonts; each is made once.
-    static std::deque<std::pair<Font, QFont>> made; // references stay valid as it grows
-    for (const auto& [key, value] : made)
-        if (key == font) return value;
-    made.emplace_back(font, MakeFont(font));
-    return made.back().second;
+const QFont& ToQFont(const Font& font, double zoom) {
+    // The window uses a dozen fonts at a zoom; each is made once.
+    struct Made {
+        Font font;
+        int pixelHeight;
+        QFont made;
+    };
+    static std::deque<Made> made; // references stay valid as it grows
+    const int pixelHeight = std::max(1, static_cast<int>(std::lround(font.pixelHeight * zoom)));
+    for (const Made& m : made)
+        if (m.font == font && m.pixelHeight == pixelHeight) return m.made;
+    made.push_back({font, pixelHeight, MakeFont(font, pixelHeight)});
+    return made.back().made;
 }
 
 QColor ToQColor(Colour colour) {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -43,7 +44,8 @@ MainWindow::MainWindow(Game& game) : QWidget(nullptr), game_(game) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
-    pictures_ = std::make_unique<PictureStore>(devicePixelRatioF());
+    shownRatio_ = devicePixelRatioF();
+    pictures_ = std::make_unique<PictureStore>(shownRatio_);
 
     auto* root = new PanelView(form.MainForm, Dispatcher(), *pictures_, this);
     views_.push_back(root);
@@ -142,15 +144,8 @@ QWidget* MainWindow::MakeWidget(Control& control, QWidget* parent) {
             QPalette palette = widget->palette();
             palette.setColor(QPalette::Window, ToQColor(group.Color));
             widget->setPalette(palette);
-            const int count = static_cast<int>(group.Items.size());
-            const int rows = (count + group.Columns - 1) / std::max(1, group.Columns);
-            const int columnWidth = (group.Width - 16) / std::max(1, group.Columns);
-            const int rowHeight = (group.Height - 22) / std::max(1, rows);
-            for (int i = 0; i < count; ++i) {
+            for (int i = 0; i < static_cast<int>(group.Items.size()); ++i) {
                 auto* item = new QRadioButton(FromUtf8(group.Items[i]), widget);
-                // Items fill the columns top to bottom, then left to right.
-                item->setGeometry(8 + (i / rows) * columnWidth, 17 + (i % rows) * rowHeight,
-                                  columnWidth, rowHeight);
                 item->setFocusPolicy(Qt::StrongFocus);
                 connect(item, &QRadioButton::clicked, this, [this, &group, i] {
                     group.ItemIndex = i;
@@ -237,13 +232,14 @@ void MainWindow::Sync() {
 }
 
 void MainWindow::SyncWidget(Control& control, QWidget* widget, bool fontChanged) {
-    const QRect geometry(control.Left, control.Top, control.Width, control.Height);
+    const QRect geometry =
+        zoom_.Rect(QRect(control.Left, control.Top, control.Width, control.Height));
     if (widget->geometry() != geometry) widget->setGeometry(geometry);
     if (widget->isHidden() == control.Visible) widget->setVisible(control.Visible);
     // Only the control's own state: a control in a disabled panel keeps its look.
     if (widget->testAttribute(Qt::WA_ForceDisabled) == control.Enabled)
         widget->setEnabled(control.Enabled);
-    if (fontChanged) widget->setFont(ToQFont(control.font));
+    if (fontChanged) widget->setFont(ToQFont(control.font, zoom_.Factor()));
 
     VisitControl(
         control,
@@ -261,7 +257,7 @@ void MainWindow::SyncWidget(Control& control, QWidget* widget, bool fontChanged)
                 QListWidgetItem* item = view->item(i);
                 const QString text = FromUtf8(list.Rows[i]);
                 if (item->text() != text) item->setText(text);
-                item->setSizeHint(QSize(0, list.RowHeight));
+                item->setSizeHint(QSize(0, zoom_.Scale(list.RowHeight)));
             }
         },
         [&](const EditBox& box) {
@@ -271,7 +267,16 @@ void MainWindow::SyncWidget(Control& control, QWidget* widget, bool fontChanged)
         },
         [&](const RadioGroup& group) {
             const auto items = widget->findChildren<QRadioButton*>();
-            for (int i = 0; i < items.size(); ++i) {
+            const int count = static_cast<int>(items.size());
+            const int rows = (count + group.Columns - 1) / std::max(1, group.Columns);
+            const int columnWidth = (group.Width - 16) / std::max(1, group.Columns);
+            const int rowHeight = (group.Height - 22) / std::max(1, rows);
+            for (int i = 0; i < count; ++i) {
+                // Items fill the columns top to bottom, then left to right.
+                const QRect place =
+                    zoom_.Rect(QRect(8 + (i / rows) * columnWidth, 17 + (i % rows) * rowHeight,
+                                     columnWidth, rowHeight));
+                if (items[i]->geometry() != place) items[i]->setGeometry(place);
                 const bool checked = i == group.ItemIndex;
                 if (items[i]->isChecked() != checked) {
                     items[i]->setAutoExclusive(false);
@@ -328,6 +333,7 @@ void MainWindow::ShowMessages() {
         showingMessage_ = true;
         QMessageBox box(QMessageBox::Critical, FromUtf8(form.Caption), text, QMessageBox::Ok,
                         isVisible() ? this : nullptr);
+        box.setFont(ToQFont(Font{}, zoom_.Factor()));
         box.exec();
         showingMessage_ = false;
     }
@@ -361,9 +367,50 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     views_.front()->setGeometry(rect());
-    game_.form.MainForm.Width = width();
-    game_.form.MainForm.Height = height();
-    Dispatch([this] { game_.FormResize(); });
+    Dispatch([this] { ResizeLayout(); });
+}
+
+void MainWindow::ResizeLayout() {
+    // The sizing rule runs on the layout size at each zoom, largest first, until the layout
+    // fits; its last run, at the zoom chosen, is the one that stands.
+    for (double factor : WindowZoom::Choices) {
+        const WindowZoom zoom(factor);
+        const QSize layout = zoom.LayoutSize(size());
+        game_.form.MainForm.Width = layout.width();
+        game_.form.MainForm.Height = layout.height();
+        game_.FormResize();
+        if (factor == 1 || LayoutFits(game_.form)) {
+            SetZoom(zoom);
+            return;
+        }
+    }
+}
+
+void MainWindow::SetZoom(const WindowZoom& zoom) {
+    pictures_->SetScale(devicePixelRatioF(), zoom.Factor());
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    for (PanelView* view : views_) view->SetZoom(zoom);
+    // Every widget takes its zoomed place and font at the next look.
+    for (Shown& shown : shown_) shown.fresh = true;
+}
+
+void MainWindow::ScreenChanged() {
+    // Another screen may have another pixel density: the pictures are made anew for it.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != shownRatio_) {
+        shownRatio_ = ratio;
+        pictures_->SetScale(ratio, zoom_.Factor());
+        for (PanelView* view : views_) view->update();
+    }
+    Dispatch([this] { ResizeLayout(); });
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!screenConnection_ && windowHandle())
+        screenConnection_ = connect(windowHandle(), &QWindow::screenChanged, this,
+                                    [this](QScreen*) { ScreenChanged(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

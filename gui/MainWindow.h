@@ -4,6 +4,7 @@
 #include "gui/ControlLook.h"
 #include "gui/PanelView.h"
 #include "gui/PictureStore.h"
+#include "gui/WindowZoom.h"
 
 #include <QWidget>
 #include <functional>
@@ -31,6 +32,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -38,6 +40,10 @@ private:
     // Dispatch, as the panels' views are given it.
     HandlerDispatch Dispatcher();
     void Build(Panel& panel, QWidget* parent);
+    // Chooses the largest zoom at which the layout fits the window, and lays it out.
+    void ResizeLayout();
+    void SetZoom(const WindowZoom& zoom);
+    void ScreenChanged();
     QWidget* MakeWidget(Control& control, QWidget* parent);
     void SyncWidget(Control& control, QWidget* widget, bool fontChanged);
     // Stops the timers and listens no more: the game hears nothing while the window goes.
@@ -70,6 +76,9 @@ private:
     std::vector<unsigned> timerStarts_;
     Control* shownFocus_ = nullptr;
     QMetaObject::Connection focusConnection_;
+    WindowZoom zoom_;
+    qreal shownRatio_ = 1;
+    QMetaObject::Connection screenConnection_;
     bool syncing_ = false;
     bool showingMessage_ = false;
     bool closing_ = false;

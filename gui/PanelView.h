@@ -2,6 +2,7 @@
 
 #include "form/Controls.h"
 #include "gui/ControlLook.h"
+#include "gui/WindowZoom.h"
 
 #include <QFont>
 #include <QRect>
@@ -20,6 +21,7 @@ using HandlerDispatch = std::function<void(const std::function<void()>& handler)
 // Shows one panel of the form: its colour and bevels, and its pictures, labels and gauges
 // painted in their stacking order. Its windowed children are real widgets above them.
 // Mouse input goes to the topmost visible, enabled painted control under the pointer.
+// Everything is drawn at the window's zoom; the view's own coordinates are the window's.
 class PanelView : public QWidget {
 public:
     PanelView(Panel& panel, HandlerDispatch dispatch, PictureStore& pictures, QWidget* parent);
@@ -27,9 +29,11 @@ public:
     const Panel& panel() const { return panel_; }
     // Compares the painted controls with what was painted last and repaints what changed.
     void SyncPainted();
-    // The control a mouse event at this point reaches, or null.
+    // Draws everything anew at another zoom.
+    void SetZoom(const WindowZoom& zoom);
+    // The control a mouse event at this point of the view reaches, or null.
     Control* HitTest(QPoint point) const;
-    // The rectangle a painted control covers; auto-size labels follow their text.
+    // The rectangle of the view a painted control covers; auto-size labels follow their text.
     QRect Bounds(const Control& control) const;
 
 protected:
@@ -59,6 +63,7 @@ private:
         int width = 0;
         int height = 0;
     };
+    WindowZoom zoom_;
     mutable std::unordered_map<const Control*, TextSize> textSizes_;
 
     Panel& panel_;

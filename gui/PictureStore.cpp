@@ -2,8 +2,18 @@
 
 #include <QImage>
 #include <QString>
+#include <cmath>
 
-PictureStore::PictureStore(qreal devicePixelRatio) : doubleSize_(devicePixelRatio >= 2.0) {}
+PictureStore::PictureStore(qreal devicePixelRatio, double zoom)
+    : devicePixelRatio_(devicePixelRatio), zoom_(zoom) {}
+
+void PictureStore::SetScale(qreal devicePixelRatio, double zoom) {
+    if (devicePixelRatio == devicePixelRatio_ && zoom == zoom_) return;
+    devicePixelRatio_ = devicePixelRatio;
+    zoom_ = zoom;
+    entries_ = {};
+    scaled_.clear();
+}
 
 const QPixmap& PictureStore::Get(PictureId id, bool transparent) {
     Entry& entry = entries_[static_cast<int>(id)];
@@ -12,8 +22,9 @@ const QPixmap& PictureStore::Get(PictureId id, bool transparent) {
         const PictureInfo& info = Info(id);
         const QString base =
             QStringLiteral(":/pictures/") + QString::fromUtf8(info.name.data(), info.name.size());
-        QImage image(base + (doubleSize_ ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
-        if (doubleSize_) image.setDevicePixelRatio(2.0);
+        const bool doubleSize = zoom_ * devicePixelRatio_ > 1;
+        QImage image(base + (doubleSize ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+        if (doubleSize) image.setDevicePixelRatio(2.0);
         entry.opaque = QPixmap::fromImage(image);
     }
     if (!transparent) return entry.opaque;
@@ -31,15 +42,17 @@ const QPixmap& PictureStore::Get(PictureId id, bool transparent) {
     return entry.transparent;
 }
 
-const QPixmap& PictureStore::Stretched(PictureId id, bool transparent, QSize size) {
+const QPixmap& PictureStore::Sized(PictureId id, bool transparent, QSize size) {
     const QPixmap& original = Get(id, transparent);
-    if (original.isNull() || original.deviceIndependentSize().toSize() == size) return original;
+    const QSize pixels(static_cast<int>(std::lround(size.width() * devicePixelRatio_)),
+                       static_cast<int>(std::lround(size.height() * devicePixelRatio_)));
+    if (original.isNull() || original.size() == pixels) return original;
     for (const Scaled& scaled : scaled_)
         if (scaled.id == id && scaled.transparent == transparent && scaled.size == size)
             return scaled.pixmap;
-    const qreal ratio = original.devicePixelRatio();
-    QPixmap pixmap = original.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    pixmap.setDevicePixelRatio(ratio);
+    // A see-through sprite is keyed before it is scaled, so that its edges blend smoothly.
+    QPixmap pixmap = original.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(devicePixelRatio_);
     scaled_.push_back({id, transparent, size, pixmap});
     return scaled_.back().pixmap;
 }

@@ -4,18 +4,21 @@
 source "$(dirname "$0")/lib.sh"
 binary=$1
 
-# Where the controls stand on a 1024 x 768 screen: the command panel at (124, 86), the
+# Where the controls stand at zoom 1 on a 1024 x 768 screen (e2e_point places them on this
+# screen): the command panel at (124, 86), the
 # activity panel at (143, 6) in it, the map panel at (124, 212).
 demo_button=(160 177)                       # "Demo", (7, 79) in the command panel
 speed_button=$((267 + 5 + 179 + 40))        # "Game Speed", (179, 4) in the name strip
 speed_row=$((92 + 67 + 4 + 9))              # the name strip at (5, 67) in the activity panel
 fastest=(309 122)                           # "0.01 sec", first item of the speed choice
 half_second=(309 141)                       # "0.5 sec", below it
-prompt_area=157x24+$((124 + 209 + 5))+$((212 + 354 + 3)) # the prompt in the city panel
+prompt_corner=($((124 + 209 + 5)) $((212 + 354 + 3))) # the prompt in the city panel
 
 # The brightest grey level (0..1) of the prompt: it stays empty, black, while a demo runs.
 prompt_brightness() {
-    import -window root -crop "$prompt_area" "$E2E_TMP/prompt.png"
+    local x y
+    read -r x y < <(e2e_point "${prompt_corner[@]}")
+    import -window root -crop "$(awk -v z="$E2E_ZOOM" 'BEGIN { printf "%dx%d", 157 * z, 24 * z }')+$x+$y" "$E2E_TMP/prompt.png"
     convert "$E2E_TMP/prompt.png" -colorspace Gray -format "%[fx:maxima]" info:
 }
 prompt_shows_text() {

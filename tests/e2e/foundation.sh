@@ -10,7 +10,7 @@ e2e_wait_maximised || e2e_fail "the window does not cover the screen: $(e2e_wind
 sleep 0.5
 e2e_screenshot title-screen
 
-# For 1024 x 768 the command panel stands at (124, 86); "New Game" is at (8, 7) in it.
+# At zoom 1 on 1024 x 768 the command panel stands at (124, 86); "New Game" is at (8, 7) in it.
 e2e_click $((124 + 8 + 32)) $((86 + 7 + 12))
 e2e_screenshot territory-choice
 

@@ -1,27 +1,19 @@
-# Screen positions of the game's controls, from the window's sizing rule: the map panel
-# centred 45 pixels below the middle, the command panel 126 pixels above it, the high-score
-# panel centred, the help panel over the map. Source after lib.sh and call layout_for with
-# the screen size; every robot click goes through the functions below, so that a change of
-# the layout (a zoom on large screens, for one) is made here and nowhere else.
-#
-# The window is maximised to the whole screen at (0, 0) and drawn at zoom 1 on the screen
-# sizes the tests use (1024 x 768).
+# Points of the game's controls, from the window's sizing rule: the map panel centred 45
+# pixels below the middle, the command panel 126 pixels above it, the high-score panel
+# centred, the help panel over the map. The points are in the frame that lib.sh's clicks,
+# moves and pixels take, the window on a 1024 x 768 screen at zoom 1; lib.sh (e2e_point)
+# carries them to the screen and zoom of the test. Source after lib.sh; every robot click goes
+# through the functions below, so that a change of the layout is made here and nowhere else.
 
-LAYOUT_ZOOM=1
+# The sizing rule on the 1024 x 768 window: map and help panels 777 x 435, high-score 280 x 281.
+LAYOUT_MAP_X=$((1024 / 2 - 777 / 2))
+LAYOUT_MAP_Y=$((768 / 2 - 435 / 2 + 45))
+LAYOUT_COMMAND_X=$LAYOUT_MAP_X
+LAYOUT_COMMAND_Y=$((LAYOUT_MAP_Y - 126))
+LAYOUT_HIGH_X=$((1024 / 2 - 280 / 2))
+LAYOUT_HIGH_Y=$((768 / 2 - 281 / 2))
 
-# Sets the panels' screen origins for a window of $1 x $2 screen pixels.
-layout_for() {
-    local width=$(($1 / LAYOUT_ZOOM)) height=$(($2 / LAYOUT_ZOOM))
-    # Panel sizes: map and help 777 x 435, high-score 280 x 281.
-    LAYOUT_MAP_X=$((width / 2 - 777 / 2))
-    LAYOUT_MAP_Y=$((height / 2 - 435 / 2 + 45))
-    LAYOUT_COMMAND_X=$LAYOUT_MAP_X
-    LAYOUT_COMMAND_Y=$((LAYOUT_MAP_Y - 126))
-    LAYOUT_HIGH_X=$((width / 2 - 280 / 2))
-    LAYOUT_HIGH_Y=$((height / 2 - 281 / 2))
-}
-
-# Prints the screen position "X Y" of the point ($2, $3) of panel $1 (map, help, command,
+# Prints the point "X Y" of the place ($2, $3) in panel $1 (map, help, command,
 # activity, name-strip, high, button-strip).
 layout_at() {
     local x=$2 y=$3
@@ -34,7 +26,7 @@ layout_at() {
     button-strip) ((x += LAYOUT_HIGH_X + 7, y += LAYOUT_HIGH_Y + 237)) ;;
     *) e2e_fail "no panel $1" ;;
     esac
-    echo $((x * LAYOUT_ZOOM)) $((y * LAYOUT_ZOOM))
+    echo "$x $y"
 }
 
 # The centre of control $1, by its name in the window's layout.
@@ -60,8 +52,8 @@ layout_control() {
 layout_box() {
     local x y
     case $1 in
-    HighList) read -r x y < <(layout_at high 24 40) && echo "$x $y $((233 * LAYOUT_ZOOM)) $((169 * LAYOUT_ZOOM))" ;;
-    SpelHastighet) read -r x y < <(layout_at name-strip 179 4) && echo "$x $y $((81 * LAYOUT_ZOOM)) $((18 * LAYOUT_ZOOM))" ;;
+    HighList) read -r x y < <(layout_at high 24 40) && echo "$x $y 233 169" ;;
+    SpelHastighet) read -r x y < <(layout_at name-strip 179 4) && echo "$x $y 81 18" ;;
     *) e2e_fail "no box for $1 in the layout" ;;
     esac
 }

@@ -42,6 +42,7 @@ e2e_start_x() {
     Xvfb -displayfd 7 -screen 0 "${size}x24" -nolisten tcp 7>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
     E2E_PIDS+=($!)
     e2e_wait_for 20 grep -q '[0-9]' "$E2E_TMP/display" || e2e_fail "Xvfb did not start"
+    e2e_choose_zoom "${size%x*}" "${size#*x}"
     export DISPLAY=":$(tr -dc '0-9' <"$E2E_TMP/display")"
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
@@ -81,18 +82,41 @@ e2e_wait_maximised() {
     e2e_wait_for 20 bash -c "[[ \"\$(xdotool getwindowgeometry --shell $E2E_WINDOW | tr '\n' ' ')\" == *\"X=0 Y=0 WIDTH=${screen%x*} HEIGHT=${screen#*x}\"* ]]"
 }
 
+# The zoom the window takes on a screen of W x H, as the window chooses it: the largest at which
+# the layout (777 x 596 layout pixels with the sizing rule's margins) fits; and the layout size.
+e2e_choose_zoom() {
+    read -r E2E_ZOOM E2E_LAYOUT_W E2E_LAYOUT_H < <(awk -v w="$1" -v h="$2" 'BEGIN {
+        split("4 3 2.5 2 1.75 1.5 1.25 1", zooms, " ")
+        for (i = 1; i <= 8; i++) {
+            z = zooms[i]; lw = int(w / z); lh = int(h / z)
+            if (z == 1 || (lw >= 777 && lh >= 596)) { print z, lw, lh; exit }
+        }
+    }')
+}
+
+# Where the window shows a point that the scripts give as on a 1024 x 768 screen at zoom 1 (the
+# first worked example of the sizing rule): the panels are centred, so the point moves with the
+# middle of the layout, and then it is zoomed.
+e2e_point() {
+    awk -v x="$1" -v y="$2" -v z="$E2E_ZOOM" -v lw="$E2E_LAYOUT_W" -v lh="$E2E_LAYOUT_H" 'BEGIN {
+        x += int(lw / 2) - 512; y += int(lh / 2) - 384
+        printf "%d %d\n", int(x * z + 0.5), int(y * z + 0.5)
+    }'
+}
+
+# Clicks, double clicks and moves take points as e2e_point does.
 e2e_click() {
-    xdotool mousemove --sync "$1" "$2" click 1
+    xdotool mousemove --sync $(e2e_point "$1" "$2") click 1
     sleep 0.3
 }
 
 e2e_double_click() {
-    xdotool mousemove --sync "$1" "$2" click --repeat 2 --delay 80 1
+    xdotool mousemove --sync $(e2e_point "$1" "$2") click --repeat 2 --delay 80 1
     sleep 0.3
 }
 
 e2e_move() {
-    xdotool mousemove --sync "$1" "$2"
+    xdotool mousemove --sync $(e2e_point "$1" "$2")
     sleep 0.2
 }
 
@@ -102,9 +126,11 @@ e2e_screenshot() {
     echo "screenshot: $ARTIFACTS/$1.png"
 }
 
-# Prints the colour of one pixel of a saved screenshot as "R,G,B".
+# Prints the colour of one pixel of a saved screenshot as "R,G,B"; the point as e2e_point takes it.
 e2e_pixel() {
-    convert "$ARTIFACTS/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+    local x y
+    read -r x y < <(e2e_point "$2" "$3")
+    convert "$ARTIFACTS/$1.png" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:
 }
 
 e2e_game_running() {

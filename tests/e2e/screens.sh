@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the first steps of a game in the real window and keeps screenshots of the title
-# screen, a game in progress and the help page. Positions are for a 1024 x 768 screen: the
+# screen, a game in progress and the help page. Positions are as at zoom 1 on a 1024 x 768
+# screen (e2e_point places them on this one): the
 # command panel at (124, 86), the activity panel at (267, 92), the map panel at (124, 212).
 source "$(dirname "$0")/lib.sh"
 binary=$1

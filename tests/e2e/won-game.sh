@@ -18,7 +18,6 @@ e2e_start_x 1024x768
 # A keyboard layout with ö on a key of its own: otherwise xdotool maps a spare key for the
 # moment it types the letter, and the game may read the key before the new mapping.
 setxkbmap se || e2e_fail "no Swedish keyboard layout"
-layout_for 1024 768
 e2e_start_game "$binary"
 e2e_wait_maximised || e2e_fail "the window does not cover the screen: $(e2e_window_geometry)"
 sleep 0.5
@@ -26,10 +25,18 @@ e2e_screenshot title-screen
 
 click() { e2e_click $(layout_control "$1"); }
 
+# The pointer to the screen's corner, off every control, before a screenshot is compared.
+pointer_away() {
+    xdotool mousemove --sync 1 1
+    sleep 0.2
+}
+
 # Crops box $2 of screenshot $1 into $3.png.
 crop() {
     local x y w h
     read -r x y w h < <(layout_box "$2")
+    read -r x y < <(e2e_point "$x" "$y")
+    read -r w h < <(awk -v w="$w" -v h="$h" -v z="$E2E_ZOOM" 'BEGIN { printf "%d %d\n", w * z, h * z }')
     convert "$ARTIFACTS/$1.png" -crop "${w}x${h}+${x}+${y}" +repage "$ARTIFACTS/$3.png"
 }
 
@@ -39,10 +46,11 @@ same_picture() {
 
 # Prints the colours of the points "X Y" that follow screenshot $1, one a line.
 pixels() {
-    local shot=$1 format=""
+    local shot=$1 format="" x y
     shift
     while (($#)); do
-        format+="%[pixel:p{$1,$2}]\n"
+        read -r x y < <(e2e_point "$1" "$2")
+        format+="%[pixel:p{$x,$y}]\n"
         shift 2
     done
     convert "$ARTIFACTS/$shot.png" -format "$format" info:
@@ -50,7 +58,7 @@ pixels() {
 
 # The high-score list as a fresh start shows it, and the colour of the panel's face.
 click Button1
-e2e_move 5 5
+pointer_away
 e2e_screenshot default-high-scores
 crop default-high-scores HighList default-list
 read -r face_x face_y < <(layout_at high 12 120)
@@ -148,7 +156,7 @@ sleep 0.3
 e2e_screenshot name-typed
 xdotool key Return
 sleep 0.5
-e2e_move 5 5
+pointer_away
 e2e_screenshot name-saved
 crop name-saved HighList saved-list
 
@@ -196,7 +204,7 @@ e2e_start_game "$binary"
 e2e_wait_maximised || e2e_fail "the restarted window does not cover the screen"
 sleep 0.5
 click Button1
-e2e_move 5 5
+pointer_away
 e2e_screenshot restarted-high-scores
 crop restarted-high-scores HighList restarted-list
 same_picture restarted-list saved-list ||

@@ -24,15 +24,15 @@ TEST(HighDensityTest, TwiceSizeDrawingsKeepTheirLogicalSize) {
 }
 
 // Run with QT_SCALE_FACTOR=2: the layout stays in logical pixels, the map is painted from the
-// twice-size drawing.
+// twice-size drawing. A window of 1024 x 740 is too low for a zoom above 1.
 using HighDensityWindowTest = ScratchDirectory;
 
 TEST_F(HighDensityWindowTest, WindowOnADoubleDensityScreenPaintsCrisply) {
     if (qGuiApp->devicePixelRatio() < 2.0) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
     TestGame t;
-    ShownWindow window(t.game, QSize(1024, 768));
+    ShownWindow window(t.game, QSize(1024, 740));
     QWidget* map = window.WidgetFor(t.form.PanelKarta);
-    EXPECT_EQ(map->geometry(), QRect(124, 212, 777, 435));
+    EXPECT_EQ(map->geometry(), QRect(124, 198, 777, 435));
     const QImage shot = map->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(2 * 777, 2 * 435));
     // The twice-size map has detail a doubled 1x map lacks: neighbouring device pixels differ

@@ -43,14 +43,27 @@ TEST_F(WindowTest, NewGameAndATerritoryButtonRunTheirHandlers) {
     EXPECT_EQ(QApplication::focusWidget(), ButtonOf(window, t.form.Bygg));
 }
 
+QRect LayoutOf(const Control& control) {
+    return QRect(control.Left, control.Top, control.Width, control.Height);
+}
+
+// A window of 1600 x 1200 shows the layout at zoom 2: the sizing rule places the panels in
+// a layout of 800 x 600, and every widget shows its control's place twice as large.
 TEST_F(WindowTest, PanelsFollowTheSizingRuleAndControlsTheirDesignPlaces) {
     TestGame t;
-    ShownWindow window(t.game, QSize(1024, 768));
-    EXPECT_EQ(window.WidgetFor(t.form.PanelKarta)->geometry(), QRect(124, 212, 777, 435));
-    EXPECT_EQ(window.WidgetFor(t.form.PanelVal)->geometry(), QRect(124, 86, 425, 121));
-    EXPECT_EQ(window.WidgetFor(t.form.Panel3)->geometry(), QRect(555, 86, 346, 121));
-    EXPECT_EQ(window.WidgetFor(t.form.PanelHigh)->geometry(), QRect(372, 244, 280, 281));
-    EXPECT_EQ(window.WidgetFor(t.form.Bygg)->geometry(), QRect(6, 6, 89, 25));
+    ShownWindow window(t.game, QSize(1600, 1200));
+    EXPECT_EQ(t.form.MainForm.Width, 800);
+    EXPECT_EQ(t.form.MainForm.Height, 600);
+    EXPECT_EQ(LayoutOf(t.form.PanelKarta), QRect(12, 128, 777, 435));
+    EXPECT_EQ(LayoutOf(t.form.PanelVal), QRect(12, 2, 425, 121));
+    EXPECT_EQ(LayoutOf(t.form.Panel3), QRect(443, 2, 346, 121));
+    EXPECT_EQ(LayoutOf(t.form.PanelHigh), QRect(260, 160, 280, 281));
+    EXPECT_EQ(LayoutOf(t.form.Bygg), QRect(6, 6, 89, 25));
+    EXPECT_EQ(window.WidgetFor(t.form.PanelKarta)->geometry(), QRect(24, 256, 1554, 870));
+    EXPECT_EQ(window.WidgetFor(t.form.PanelVal)->geometry(), QRect(24, 4, 850, 242));
+    EXPECT_EQ(window.WidgetFor(t.form.Panel3)->geometry(), QRect(886, 4, 692, 242));
+    EXPECT_EQ(window.WidgetFor(t.form.PanelHigh)->geometry(), QRect(520, 320, 560, 562));
+    EXPECT_EQ(window.WidgetFor(t.form.Bygg)->geometry(), QRect(12, 12, 178, 50));
     EXPECT_EQ(window.WidgetFor(t.form.Bygg)->parentWidget(), window.WidgetFor(t.form.Panel4));
     EXPECT_TRUE(window.WidgetFor(t.form.PanelHjalp)->isHidden());
     EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);

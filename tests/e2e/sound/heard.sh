@@ -13,7 +13,7 @@ SINK=dravmoor_e2e
 RATE=48000
 AUDIO_WORDS='AL lib|ALSA|[Pp]ulse|jack|JACK|OpenAL'
 
-# Coordinates on a 1024x768 screen: the "New Game" button, a pixel under the territory
+# Coordinates as at zoom 1 on a 1024x768 screen (e2e_point places them): the "New Game" button, a pixel under the territory
 # buttons it shows, and "Quit".
 NEW_GAME=(164 105)
 TERRITORY_PIXEL=(548 304)
