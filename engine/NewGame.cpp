@@ -27,8 +27,10 @@ void Game::NewGame() {
     f.SpelHastighet.Visible = false;
     f.PanelFlagg.Visible = false;
     for (Label* l : {&f.Bomber, &f.Ramper, &f.RamText, &f.BomText}) l->Visible = true;
-    f.Bomber.Text = "0";
-    f.Ramper.Text = "0";
+    // Characters, not one-character literals: GCC 12 at -O3 sees a false overlap
+    // (-Wrestrict) in std::string for the latter.
+    f.Bomber.Text = '0';
+    f.Ramper.Text = '0';
     f.DatorTimer.SetEnabled(false);
     f.PanelKarta.Enabled = true;
     f.ValText.Text = "Choose Territory";

@@ -1,5 +1,6 @@
 #include "gui/MainWindow.h"
 
+#include "assets/pictures/ApplicationIconSizes.h"
 #include "gui/Appearance.h"
 #include "gui/ControlVisit.h"
 #include "gui/PanelView.h"
@@ -33,13 +34,21 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The icon drawn at each of its sizes, so that a task bar or a switcher shows a sharp one.
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int pixels : ApplicationIconSizes)
+        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(pixels), QSize(pixels, pixels));
+    return icon;
+}
+
 } // namespace
 
 MainWindow::MainWindow(Game& game) : QWidget(nullptr), game_(game) {
     Form& form = game.form;
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(FromUtf8(form.Caption));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(ApplicationIcon());
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);

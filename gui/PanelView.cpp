@@ -73,6 +73,15 @@ QRegion StrokeDamage(const std::vector<Stroke>& strokes, QPoint origin, const Wi
     }
     return damage;
 }
+// Calls `paint` on bands of the rectangle low enough that the painter copies and fills each
+// on the calling thread: beyond about a hundred lines at once under a clip of several
+// rectangles it hands the lines out to worker threads, and waking them costs far more than
+// the few small spots a step repaints.
+template <class Paint> void InBands(const QRect& rect, const Paint& paint) {
+    constexpr int BandHeight = 60;
+    for (int top = rect.top(); top <= rect.bottom(); top += BandHeight)
+        paint(QRect(rect.left(), top, rect.width(), std::min(BandHeight, rect.bottom() + 1 - top)));
+}
 } // namespace
 
 void PanelView::SyncPainted() {
@@ -112,9 +121,11 @@ Control* PanelView::HitTest(QPoint point) const {
 void PanelView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.fillRect(rect(), ToQColor(panel_.Color));
-    PaintBevels(painter);
     const QRegion& area = event->region();
+    const QColor background = ToQColor(panel_.Color);
+    for (const QRect& part : area)
+        InBands(part, [&](const QRect& band) { painter.fillRect(band, background); });
+    PaintBevels(painter);
     for (std::size_t i = 0; i < painted_.size(); ++i) {
         const Control& control = *painted_[i];
         if (!control.Visible) continue;
@@ -169,10 +180,12 @@ void PanelView::PaintPicture(QPainter& painter, const Picture& picture, const QR
         for (const QRect& part : area) {
             const QRect target = part & extent;
             if (target.isEmpty()) continue;
-            const QRect source = target.translated(-drawn.topLeft());
-            painter.drawPixmap(QRectF(target), shown,
-                               QRectF(source.x() * ratioX, source.y() * ratioY,
-                                      source.width() * ratioX, source.height() * ratioY));
+            InBands(target, [&](const QRect& band) {
+                const QRect source = band.translated(-drawn.topLeft());
+                painter.drawPixmap(QRectF(band), shown,
+                                   QRectF(source.x() * ratioX, source.y() * ratioY,
+                                          source.width() * ratioX, source.height() * ratioY));
+            });
         }
     }
     if (!picture.Strokes.empty()) {

@@ -9,12 +9,16 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dravmoor"));
+    // Links the window to its desktop entry, so that a Wayland compositor shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Dravmoor"));
     ApplyClassicLook();
 
     ClockRandom random;
     OpenAlSound sound;
     Game game(random, sound, RealFiles());
     MainWindow window(game);
-    window.show();
+    // Maximised from the start: a Wayland compositor may never activate a window that has no
+    // keyboard focus to give it, and activation is when the window maximises itself.
+    window.showMaximized();
     return application.exec();
 }

@@ -128,7 +128,9 @@ bool ReadScoreLine(LineReader& reader, int& score, std::string& message, int& er
         },
         error);
     if (read && !parser.Result(score))
-        message = "'" + ShownLineText(start, longer) + "' is not a valid integer value.";
+        // The quote is a character, not a one-character literal: GCC 12 at -O3 sees a false
+        // overlap (-Wrestrict) in std::string for the latter.
+        message = '\'' + ShownLineText(start, longer) + "' is not a valid integer value.";
     return read;
 }
 

@@ -1,5 +1,7 @@
-// Draws every picture of the game at its own size and at twice the size, and writes them as
-// PNG files with the resource list that compiles them into the program.
+// Draws every picture of the game at its own size and at twice the size, and the application
+// icon at each of its sizes, and writes them as PNG files with the resource list that compiles
+// them into the program.
+#include "assets/pictures/ApplicationIconSizes.h"
 #include "assets/pictures/PicturePainters.h"
 
 #include <QDir>
@@ -35,6 +37,14 @@ int main(int argc, char** argv) {
             }
             qrc << "    <file>" << file << "</file>\n";
         }
+    }
+    for (int pixels : ApplicationIconSizes) {
+        const QString file = QStringLiteral("icon-%1.png").arg(pixels);
+        if (!PaintApplicationIcon(pixels).save(out.filePath(file), "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(file)));
+            return 1;
+        }
+        qrc << "    <file>" << file << "</file>\n";
     }
     qrc << "  </qresource>\n</RCC>\n";
     qrc.flush();

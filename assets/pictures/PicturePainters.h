@@ -32,3 +32,7 @@ QImage PaintHoverFrame(int scale);
 QImage PaintCityView(int stage, int scale);
 QImage PaintBlackBackdrop(int scale);
 QImage PaintWindowIcon(int scale);
+
+// The window icon drawn afresh at `pixels` square, for the desktop's icon theme and for the
+// window to offer at every size; smooth edges from 48 pixels up.
+QImage PaintApplicationIcon(int pixels);

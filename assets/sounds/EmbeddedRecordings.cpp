@@ -1,18 +1,6 @@
 #include "sound/Recordings.h"
 
-// The synthesised recordings, assembled straight into the program's read-only data. The block
-// holds them back to back in catalogue order; its path comes from the build.
-asm(".pushsection .rodata\n"
-    ".balign 16\n"
-    ".globl dravmoor_recordings_block\n"
-    ".type dravmoor_recordings_block, @object\n"
-    "dravmoor_recordings_block:\n"
-    ".incbin \"" DRAVMOOR_RECORDINGS_BLOCK "\"\n"
-    ".globl dravmoor_recordings_block_end\n"
-    "dravmoor_recordings_block_end:\n"
-    ".byte 0\n"
-    ".popsection\n");
-
+// The block of recordings and its end, from RecordingsBlock.cpp.
 extern "C" const std::uint8_t dravmoor_recordings_block[];
 extern "C" const std::uint8_t dravmoor_recordings_block_end[];
 

@@ -1,3 +1,4 @@
+#include "assets/pictures/ApplicationIconSizes.h"
 #include "support/ScratchDirectory.h"
 #include "support/ShownWindow.h"
 #include "support/TestGame.h"
@@ -111,6 +112,17 @@ TEST_F(WindowTest, QuitClosesTheWindow) {
     ShownWindow window(t.game);
     QTest::mouseClick(ButtonOf(window, t.form.Button2), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(WindowTest, OffersTheIconDrawnAtEverySize) {
+    TestGame t;
+    MainWindow window(t.game);
+    const QList<QSize> sizes = window.windowIcon().availableSizes();
+    for (int pixels : ApplicationIconSizes) {
+        EXPECT_TRUE(sizes.contains(QSize(pixels, pixels))) << pixels << " px";
+        const QPixmap drawn = window.windowIcon().pixmap(QSize(pixels, pixels), 1.0);
+        EXPECT_EQ(drawn.size(), QSize(pixels, pixels)) << pixels << " px";
+    }
 }
 
 } // namespace

@@ -85,6 +85,21 @@ protected:
     void Press(const Button& button) {
         QTest::mouseClick(window->WidgetFor(button), Qt::LeftButton);
     }
+    // A new game as `territory`, with the animation timer stopped so that only the test's
+    // own events draw, however slowly it runs.
+    void Open(const Button& territory) {
+        t.ScriptNewGame();
+        Press(t.form.Nytt);
+        t.form.AnimTimer.SetEnabled(false);
+        window->Sync();
+        Press(territory);
+    }
+    // A game as Mordi waiting for the target of its propaganda.
+    void AimPropaganda() {
+        Open(t.form.Sverige);
+        Press(t.form.Propaganda);
+        ASSERT_TRUE(map->isEnabled());
+    }
     // What a pointer at a layout point of the map reaches by the layout alone: the last
     // visible, enabled painted control there.
     const Control* LayoutHit(int left, int top) const {
@@ -120,11 +135,7 @@ TEST_P(ZoomedWindow, AClickAtTheZoomedMiddleOfACityRunsThatCitysClick) {
 }
 
 TEST_P(ZoomedWindow, MovingOverCitiesShowsTheirInformation) {
-    t.ScriptNewGame();
-    Press(t.form.Nytt);
-    Press(t.form.Sverige);
-    Press(t.form.Propaganda);
-    ASSERT_TRUE(map->isEnabled());
+    AimPropaganda();
     const struct {
         const Picture& city;
         int dx, dy;
@@ -145,11 +156,7 @@ TEST_P(ZoomedWindow, MovingOverCitiesShowsTheirInformation) {
 
 TEST_P(ZoomedWindow, TheBoundariesOfOverlappingIconsLieWhereTheLayoutPutsThem) {
     // In a game the icons are large enough to overlap.
-    t.ScriptNewGame();
-    Press(t.form.Nytt);
-    Press(t.form.Sverige);
-    Press(t.form.Propaganda);
-    ASSERT_TRUE(map->isEnabled());
+    AimPropaganda();
     const Picture& aptec = t.form.Is3;
     const Picture& baub = t.form.Is4;
     // A row of the layout through both icons, from the left of both to the right of both.
@@ -185,9 +192,7 @@ TEST_P(ZoomedWindow, TheBoundariesOfOverlappingIconsLieWhereTheLayoutPutsThem) {
 }
 
 TEST_P(ZoomedWindow, TheHelpLegendTakesItsDoubleClickAtTheZoomedLine) {
-    t.ScriptNewGame();
-    Press(t.form.Nytt);
-    Press(t.form.Danmark);
+    Open(t.form.Danmark);
     Press(t.form.Hjalp);
     QWidget* help = window->WidgetFor(t.form.PanelHjalp);
     ASSERT_FALSE(help->isHidden());

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# The Debian package from source to removal: builds it the way a packager does (Debian's
+# hardening flags, no tests), checks it with lintian, installs it with dpkg, validates the
+# installed desktop entry and metainfo, starts the installed launcher from the menu's command
+# as a new user would, wins a game and finds the high score in that user's data folder, and
+# removes the package again. Installing needs root or passwordless sudo; without either the
+# test is skipped.
+# Usage: package.sh <source folder> <work folder>
+source "$(dirname "$0")/../e2e/lib.sh"
+source_dir=$1
+work=$2
+app_id=org.example.Dravmoor
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+if [[ $(id -u) -eq 0 ]]; then
+    as_root=()
+elif sudo -n true 2>/dev/null; then
+    as_root=(sudo -n)
+else
+    skip "installing the package needs root or passwordless sudo"
+fi
+if dpkg-query -W -f='${Status}' dravmoor 2>/dev/null | grep -q "install ok installed"; then
+    skip "dravmoor is already installed on this machine; this test leaves it alone"
+fi
+
+# The packager's build.
+started=$SECONDS
+rm -rf "$work"
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+eval "$(dpkg-buildflags --export=sh)"
+CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS" \
+    cmake -S "$source_dir" -B "$work" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr -DDRAVMOOR_WARNINGS_AS_ERRORS=ON >"$work.configure.log" ||
+    e2e_fail "configuring failed: $(tail -20 "$work.configure.log")"
+if grep -qiE 'GTest|Qt6Test|benchmark' "$work/CMakeCache.txt"; then
+    e2e_fail "a build without tests looked for a test package"
+fi
+cmake --build "$work" -j "${DRAVMOOR_BUILD_JOBS:-6}" >"$work.build.log" 2>&1 ||
+    e2e_fail "the packager's build failed: $(grep -m 20 -E 'error|warning' "$work.build.log")"
+(cd "$work" && cpack -G DEB >cpack.log) || e2e_fail "cpack failed: $(cat "$work/cpack.log")"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$work/CMakeCache.txt")
+deb="$work/dravmoor_${version}_$(dpkg --print-architecture).deb"
+[[ -f "$deb" ]] || e2e_fail "no $deb: $(ls "$work"/*.deb 2>/dev/null)"
+cp "$deb" "$ARTIFACTS/"
+echo "built $(basename "$deb") ($(stat -c %s "$deb") bytes) in $((SECONDS - started)) s"
+dpkg-deb --field "$deb" Depends | tee "$ARTIFACTS/package-depends.txt"
+for needed in fonts-liberation qt6-wayland libqt6gui6 libopenal1; do
+    dpkg-deb --field "$deb" Depends | grep -qw "$needed" || e2e_fail "Depends lacks $needed"
+done
+
+dpkg-deb -c "$deb" | grep -q ' ./usr/share/man/man6/dravmoor.6.gz$' || e2e_fail "no manual page dravmoor(6)"
+
+lintian --display-info --pedantic --fail-on error "$deb" >"$ARTIFACTS/lintian.txt" 2>&1 ||
+    e2e_fail "lintian reports errors: $(cat "$ARTIFACTS/lintian.txt")"
+echo "lintian: $(grep -c '^W:' "$ARTIFACTS/lintian.txt") warnings, no errors"
+grep -E '^[WIP]:' "$ARTIFACTS/lintian.txt" || true
+
+# Installed, and removed again whatever happens next.
+installed=0
+remove_package() {
+    if ((installed)); then
+        "${as_root[@]}" dpkg --purge dravmoor >/dev/null || echo "could not remove dravmoor" >&2
+    fi
+    e2e_cleanup
+}
+trap remove_package EXIT
+installed=1
+"${as_root[@]}" dpkg -i "$deb" >"$E2E_TMP/dpkg.log" 2>&1 ||
+    e2e_fail "dpkg -i failed: $(cat "$E2E_TMP/dpkg.log")"
+desktop_file=/usr/share/applications/$app_id.desktop
+desktop-file-validate "$desktop_file" || e2e_fail "desktop-file-validate rejects $desktop_file"
+appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml" ||
+    e2e_fail "appstreamcli rejects the installed metainfo"
+for pixels in 16 22 24 32 48 64 128 256; do
+    icon=/usr/share/icons/hicolor/${pixels}x${pixels}/apps/$app_id.png
+    [[ "$(identify -format %wx%h "$icon" 2>/dev/null)" == "${pixels}x${pixels}" ]] ||
+        e2e_fail "no ${pixels} px icon at $icon"
+done
+
+# A new user: an empty home folder, the menu's command, started in /.
+home="$E2E_TMP/new-user"
+mkdir -p "$home"
+command=$(sed -n 's/^Exec=//p' "$desktop_file")
+e2e_start_x 1024x768
+menu_environment=(env -i HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+    DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb)
+[[ "$("${menu_environment[@]}" sh -c "command -v $command")" == /usr/games/dravmoor-launcher ]] ||
+    e2e_fail "the menu's command '$command' is not the installed launcher"
+
+# Starts the menu's command with extra environment settings $@; waits for the game's window.
+start_from_menu() {
+    (cd / && exec "${menu_environment[@]}" "$@" $command) >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
+    E2E_GAME_PID=$!
+    E2E_PIDS+=($E2E_GAME_PID)
+    e2e_wait_for 30 xdotool search --onlyvisible --class '^Dravmoor$' ||
+        e2e_fail "no Dravmoor window: $(cat "$E2E_TMP/game.err")"
+    E2E_WINDOW=$(xdotool search --onlyvisible --class '^Dravmoor$' | head -n 1)
+    e2e_wait_maximised || e2e_fail "the window does not cover the screen: $(e2e_window_geometry)"
+    sleep 0.5
+}
+quit_game() {
+    e2e_click $((124 + 79 + 29)) $((86 + 79 + 12))
+    e2e_wait_for 10 bash -c "! kill -0 $E2E_GAME_PID" || e2e_fail "Quit did not end the game"
+}
+
+start_from_menu
+e2e_screenshot package-title-screen
+# The title screen: black around the panels, the grey command panel, the blue sea of the map.
+[[ "$(e2e_pixel package-title-screen 20 20)" == "0,0,0" ]] || e2e_fail "no black background"
+[[ "$(e2e_pixel package-title-screen 140 195)" == "212,208,200" ]] || e2e_fail "no command panel"
+IFS=, read -r r g b <<<"$(e2e_pixel package-title-screen $((124 + 388)) $((212 + 160)))"
+((b > r + 40 && b > g)) || e2e_fail "no sea on the map ($r,$g,$b)"
+[[ -d "$home/.local/share/dravmoor" ]] || e2e_fail "the launcher made no data folder"
+
+source "$(dirname "$0")/../e2e/win-as-mordi.sh"
+e2e_win_as_mordi || e2e_fail "no win within the rounds played"
+e2e_screenshot package-won
+xdotool type --delay 40 "New Player"
+xdotool key Return
+scores="$home/.local/share/dravmoor/highscr.qwe"
+e2e_wait_for 10 test -s "$scores" || e2e_fail "no high-score file in the data folder"
+quit_game
+[[ $(tr -cd '\n' <"$scores" | wc -c) -eq 20 ]] || e2e_fail "the high-score file is not 20 lines"
+grep -aq "Inhab\.  Mordi  New Player" "$scores" || e2e_fail "the win is not in $(cat -A "$scores")"
+[[ ! -e "$home/highscr.qwe" && ! -e /highscr.qwe ]] || e2e_fail "a high-score file outside the data folder"
+echo "the won game's row: $(grep -a "New Player" "$scores" | tr -d '\r')"
+
+# A data folder that cannot be made: reported, and the game starts all the same.
+: >"$E2E_TMP/not-a-folder"
+start_from_menu XDG_DATA_HOME="$E2E_TMP/not-a-folder"
+grep -q "cannot make or enter the data folder" "$E2E_TMP/game.err" ||
+    e2e_fail "the launcher did not report the unusable folder: $(cat "$E2E_TMP/game.err")"
+quit_game
+
+installed=0
+"${as_root[@]}" dpkg --purge dravmoor >"$E2E_TMP/dpkg.log" 2>&1 ||
+    e2e_fail "removing the package failed: $(cat "$E2E_TMP/dpkg.log")"
+[[ ! -e /usr/games/dravmoor && ! -e "$desktop_file" ]] || e2e_fail "files left after removal"
+grep -aq "New Player" "$scores" || e2e_fail "removing the package touched the player's scores"
+echo "package built, checked, installed, played, removed in $((SECONDS - started)) s"
