@@ -1,9 +1,14 @@
 #include "gui/MainWindow.h"
 
 #include "assets/pictures/ApplicationIconSizes.h"
+#include "gui/Accessibility.h"
 #include "gui/Appearance.h"
 #include "gui/ControlVisit.h"
+#include "gui/PanelKeyboard.h"
 #include "gui/PanelView.h"
+#include "presentation/CitySelection.h"
+#include "window/FocusReturn.h"
+#include "window/KeyboardOrder.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -55,6 +60,9 @@ MainWindow::MainWindow(Game& game) : QWidget(nullptr), game_(game) {
     setPalette(palette);
     shownRatio_ = devicePixelRatioF();
     pictures_ = std::make_unique<PictureStore>(shownRatio_);
+    selection_ = std::make_unique<CitySelection>(game);
+    // Before any panel exists, so that assistive technology finds the panels' own interfaces.
+    accessibility_ = new Accessibility(*this, game, *selection_);
 
     auto* root = new PanelView(form.MainForm, Dispatcher(), *pictures_, this);
     views_.push_back(root);
@@ -62,6 +70,9 @@ MainWindow::MainWindow(Game& game) : QWidget(nullptr), game_(game) {
     controls_[root] = &form.MainForm;
     Build(form.MainForm, root);
     ApplyTabOrder();
+    accessibility_->NameWidgets();
+    focusReturn_ = std::make_unique<FocusReturn>(form);
+    keyboard_ = new PanelKeyboard(*this, game, *selection_);
 
     for (Timer* timer : form.Timers) {
         auto* qtimer = new QTimer(this);
@@ -184,34 +195,27 @@ Control* MainWindow::ControlOf(QWidget* widget) const {
 }
 
 void MainWindow::ApplyTabOrder() {
-    // Depth first through the panels, each parent's focusable children by their tab numbers.
+    // A panel's view comes before its children: the map and the help page are stops of
+    // their own while they take keys.
     std::vector<QWidget*> order;
-    std::function<void(const Panel&)> walk = [&](const Panel& panel) {
-        std::vector<Control*> children;
-        for (Control* c : panel.Children)
-            if (c->Windowed() && c->TabOrder >= 0) children.push_back(c);
-        std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
-            return a->TabOrder < b->TabOrder;
-        });
-        for (const Control* c : children) {
-            VisitControl(
-                *c, [&](const Panel& inner) { walk(inner); },
-                [&](const RadioGroup& group) {
-                    for (auto* item : WidgetFor(group)->findChildren<QRadioButton*>())
-                        order.push_back(item);
-                },
-                // A list only shows rows; the keyboard passes it by.
-                [](const ListBox&) {},
-                [&](const Control& other) { order.push_back(WidgetFor(other)); });
-        }
-    };
-    walk(game_.form.MainForm);
+    for (Control* control : KeyboardOrder(game_.form)) {
+        QWidget* widget = WidgetFor(*control);
+        if (!widget) continue;
+        VisitControl(
+            *control,
+            [&](const RadioGroup&) {
+                for (auto* item : widget->findChildren<QRadioButton*>()) order.push_back(item);
+            },
+            [&](const Control&) { order.push_back(widget); });
+    }
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void MainWindow::Dispatch(const std::function<void()>& handler) {
     if (closing_) return;
     handler();
+    selection_->AfterEvent();
+    focusReturn_->AfterEvent();
     Sync();
 }
 
@@ -228,8 +232,10 @@ void MainWindow::Sync() {
         shown.fresh = false;
     }
     for (PanelView* view : views_) view->SyncPainted();
+    keyboard_->Sync();
     SyncTimers();
     SyncFocus();
+    accessibility_->Sync();
     syncing_ = false;
 
     if (form.Maximized && !(windowState() & Qt::WindowMaximized)) showMaximized();
@@ -287,6 +293,10 @@ void MainWindow::SyncWidget(Control& control, QWidget* widget, bool fontChanged)
                                      columnWidth, rowHeight));
                 if (items[i]->geometry() != place) items[i]->setGeometry(place);
                 const bool checked = i == group.ItemIndex;
+                // Tab reaches the group on its chosen item; the arrow keys move within it.
+                const bool tabStop = checked || (group.ItemIndex < 0 && i == 0);
+                const Qt::FocusPolicy policy = tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+                if (items[i]->focusPolicy() != policy) items[i]->setFocusPolicy(policy);
                 if (items[i]->isChecked() != checked) {
                     items[i]->setAutoExclusive(false);
                     items[i]->setChecked(checked);
@@ -310,11 +320,27 @@ void MainWindow::SyncTimers() {
     }
 }
 
+Accessibility* MainWindow::Accessible() const {
+    return accessibility_;
+}
+
+QWidget* MainWindow::FocusWidgetFor(const Control& control) const {
+    QWidget* widget = WidgetFor(control);
+    if (!widget || control.Kind != ControlKind::RadioGroup) return widget;
+    // A radio group takes the focus on its chosen item.
+    const auto items = widget->findChildren<QRadioButton*>();
+    const int index = static_cast<const RadioGroup&>(control).ItemIndex;
+    if (index >= 0 && index < items.size()) return items[index];
+    return items.isEmpty() ? widget : items.front();
+}
+
 void MainWindow::SyncFocus() {
     Control* wanted = game_.form.Focused;
-    if (wanted == shownFocus_) return;
+    QWidget* widget = wanted ? FocusWidgetFor(*wanted) : nullptr;
+    // Hiding or disabling the focused widget makes Qt move the focus on by itself; the
+    // form's focus wins.
+    if (wanted == shownFocus_ && (!widget || ControlOf(focusWidget()) == wanted)) return;
     shownFocus_ = wanted;
-    QWidget* widget = wanted ? WidgetFor(*wanted) : nullptr;
     if (!widget) return;
     widget->setFocus(Qt::OtherFocusReason);
     // A name box takes the focus with its whole text selected.
@@ -324,11 +350,12 @@ void MainWindow::SyncFocus() {
 void MainWindow::FocusChanged(QWidget* now) {
     if (closing_ || syncing_ || !now || now->window() != this) return;
     Control* control = ControlOf(now);
-    if (!control || game_.form.Focused == control) return;
-    // Panels hold no focus of their own.
+    if (!control || control == &game_.form.MainForm) return;
+    // A panel counts only while its own view holds the focus (the map, the help page).
     const bool panel = VisitControl(
         *control, [](const Panel&) { return true; }, [](const Control&) { return false; });
-    if (panel) return;
+    if (panel && WidgetFor(*control) != now) return;
+    if (game_.form.Focused == control) return;
     shownFocus_ = control;
     Dispatch([this, control] { game_.form.SetFocus(*control); });
 }
@@ -349,9 +376,14 @@ void MainWindow::ShowMessages() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A key counts as released in a name box only when it was pressed there: the Enter that
+    // plays the winning step from the keyboard is let go in the name box the win opens.
+    if (event->type() == QEvent::KeyPress && nameBoxes_.count(watched))
+        keysDown_.insert(static_cast<QKeyEvent*>(event)->key());
+    if (event->type() == QEvent::FocusOut && nameBoxes_.count(watched)) keysDown_.clear();
     if (event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) {
+        if (!key->isAutoRepeat() && keysDown_.erase(key->key())) {
             const auto found = nameBoxes_.find(watched);
             if (found != nameBoxes_.end()) {
                 EditBox& box = *found->second;

@@ -6,12 +6,18 @@
 #include "gui/PictureStore.h"
 #include "gui/WindowZoom.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
+class Accessibility;
+class CitySelection;
+class FocusReturn;
+class PanelKeyboard;
 class QTimer;
 
 // The game's one window. It builds a widget for every windowed control of the form, shows
@@ -28,6 +34,9 @@ public:
     void Sync();
     // Runs a handler of the game, then shows its effects.
     void Dispatch(const std::function<void()>& handler);
+    CitySelection& Selection() const { return *selection_; }
+    // Null once the window is being destroyed.
+    Accessibility* Accessible() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -54,6 +63,7 @@ private:
     void ApplyTabOrder();
     void FocusChanged(QWidget* now);
     Control* ControlOf(QWidget* widget) const;
+    QWidget* FocusWidgetFor(const Control& control) const;
 
     Game& game_;
     std::unique_ptr<PictureStore> pictures_;
@@ -61,6 +71,8 @@ private:
     std::map<const QWidget*, Control*> controls_;
     // The edit boxes, whose key releases the window watches.
     std::map<const QObject*, EditBox*> nameBoxes_;
+    // The keys pressed in a name box and not yet released.
+    std::set<int> keysDown_;
     // What a windowed control looked like when its widget was last brought up to date;
     // `next` is where its look is described anew, kept to reuse its storage.
     struct Shown {
@@ -72,6 +84,10 @@ private:
     };
     std::vector<Shown> shown_;
     std::vector<PanelView*> views_;
+    std::unique_ptr<CitySelection> selection_;
+    std::unique_ptr<FocusReturn> focusReturn_;
+    PanelKeyboard* keyboard_ = nullptr;
+    QPointer<Accessibility> accessibility_;
     std::vector<std::pair<Timer*, QTimer*>> timers_;
     std::vector<unsigned> timerStarts_;
     Control* shownFocus_ = nullptr;

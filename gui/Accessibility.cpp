@@ -1,0 +1,121 @@
+#include "gui/Accessibility.h"
+
+#include "gui/AccessibleNames.h"
+#include "gui/AccessiblePainted.h"
+#include "gui/AccessiblePanel.h"
+#include "gui/MainWindow.h"
+#include "gui/PanelView.h"
+#include "presentation/CitySelection.h"
+
+#include <QWidget>
+
+namespace {
+
+constexpr const char* DecorationProperty = "dravmoorDecoration";
+
+// Qt asks every factory for every object it makes an interface for; only the panel views
+// of a game window are ours.
+QAccessibleInterface* PanelFactory(const QString&, QObject* object) {
+    auto* view = dynamic_cast<PanelView*>(object);
+    if (!view) return nullptr;
+    auto* window = dynamic_cast<MainWindow*>(view->window());
+    Accessibility* accessibility = window ? window->Accessible() : nullptr;
+    if (!accessibility) return nullptr;
+    return new AccessiblePanel(*view, *accessibility);
+}
+
+} // namespace
+
+Accessibility::Accessibility(MainWindow& window, Game& game, CitySelection& selection)
+    : QObject(&window), window_(window), game_(game), selection_(selection),
+      active_(QAccessible::isActive()) {
+    QAccessible::installFactory(&PanelFactory);
+    QAccessible::installActivationObserver(this);
+}
+
+void Accessibility::NameWidgets() {
+    if (QWidget* nameBox = window_.WidgetFor(game_.form.HighText))
+        nameBox->setAccessibleName(QStringLiteral("Name"));
+}
+
+Accessibility::~Accessibility() {
+    QAccessible::removeActivationObserver(this);
+    for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
+}
+
+bool Accessibility::IsDecoration(const QWidget& widget) {
+    return widget.property(DecorationProperty).toBool();
+}
+
+void Accessibility::MarkAsDecoration(QWidget& widget) {
+    widget.setProperty(DecorationProperty, true);
+}
+
+const std::vector<AccessiblePainted*>& Accessibility::PaintedOf(PanelView& view) {
+    auto found = painted_.find(&view);
+    if (found != painted_.end()) return found->second;
+    std::vector<AccessiblePainted*>& list = painted_[&view];
+    for (Control* control : accessible::ReadingOrder(game_, view.panel())) {
+        auto* iface = new AccessiblePainted(*this, view, *control);
+        ids_.push_back(QAccessible::registerAccessibleInterface(iface));
+        list.push_back(iface);
+        byControl_[control] = iface;
+        told_.push_back({iface, iface->text(QAccessible::Name), iface->currentValue(),
+                         bool(iface->state().invisible), bool(iface->state().disabled)});
+    }
+    return list;
+}
+
+AccessiblePainted* Accessibility::InterfaceOf(const Control& control) const {
+    const auto it = byControl_.find(&control);
+    return it == byControl_.end() ? nullptr : it->second;
+}
+
+const Control* Accessibility::SelectedCity() const {
+    const std::optional<CityRef> city = selection_.Selected();
+    return city ? &CityPicture(game_, city->territory, city->city) : nullptr;
+}
+
+void Accessibility::Announce(QAccessibleEvent& event) {
+    QAccessible::updateAccessibility(&event);
+    if (listener) listener(event);
+}
+
+void Accessibility::Sync() {
+    if (!active_ || told_.empty()) return;
+    for (Told& told : told_) {
+        AccessiblePainted* iface = told.iface;
+        const QString name = iface->text(QAccessible::Name);
+        if (name != told.name) {
+            told.name = name;
+            QAccessibleEvent event(iface, QAccessible::NameChanged);
+            Announce(event);
+        }
+        const QVariant value = iface->currentValue();
+        if (value != told.value) {
+            told.value = value;
+            QAccessibleValueChangeEvent event(iface, value);
+            Announce(event);
+        }
+        const QAccessible::State state = iface->state();
+        QAccessible::State changed;
+        changed.invisible = bool(state.invisible) != told.invisible;
+        changed.disabled = bool(state.disabled) != told.disabled;
+        if (changed.invisible || changed.disabled) {
+            told.invisible = state.invisible;
+            told.disabled = state.disabled;
+            QAccessibleStateChangeEvent event(iface, changed);
+            Announce(event);
+        }
+    }
+    // The keyboard selection on the map is where the focus is for a screen reader.
+    QWidget* map = window_.WidgetFor(game_.form.PanelKarta);
+    const Control* focus = map && map->hasFocus() ? SelectedCity() : nullptr;
+    if (focus != toldFocus_) {
+        toldFocus_ = focus;
+        if (AccessiblePainted* iface = focus ? InterfaceOf(*focus) : nullptr) {
+            QAccessibleEvent event(iface, QAccessible::Focus);
+            Announce(event);
+        }
+    }
+}

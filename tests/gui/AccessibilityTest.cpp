@@ -1,0 +1,218 @@
+#include "gui/Accessibility.h"
+
+#include "KeyboardWindow.h"
+#include "gui/AccessiblePainted.h"
+
+#include <QAccessible>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace {
+
+struct Heard {
+    QAccessibleInterface* iface;
+    QAccessible::Event type;
+};
+
+// The window as assistive technology reads it, through Qt's accessibility interfaces.
+class AccessibleWindow : public KeyboardWindow {
+protected:
+    AccessibleWindow() {
+        // As when a screen reader starts: Qt tells the window that someone listens. The
+        // offscreen platform has no bridge to pass the announcements on, so the test
+        // follows them at the window.
+        QAccessible::setActive(true);
+        window.Accessible()->listener = [this](QAccessibleEvent& event) {
+            heard.push_back({event.accessibleInterface(), event.type()});
+        };
+    }
+    ~AccessibleWindow() override { QAccessible::setActive(false); }
+
+    // Every interface below the window, parents before children.
+    std::vector<QAccessibleInterface*> Tree() {
+        std::vector<QAccessibleInterface*> all;
+        std::vector<QAccessibleInterface*> todo{QAccessible::queryAccessibleInterface(&window)};
+        while (!todo.empty()) {
+            QAccessibleInterface* iface = todo.back();
+            todo.pop_back();
+            all.push_back(iface);
+            for (int i = iface->childCount() - 1; i >= 0; --i) {
+                QAccessibleInterface* child = iface->child(i);
+                EXPECT_NE(child, nullptr);
+                if (!child) continue;
+                EXPECT_EQ(iface->indexOfChild(child), i);
+                todo.push_back(child);
+            }
+        }
+        return all;
+    }
+    // The interface of one painted control, found through the tree.
+    QAccessibleInterface* Painted(const Control& control) {
+        for (QAccessibleInterface* iface : Tree())
+            if (auto* painted = dynamic_cast<AccessiblePainted*>(iface))
+                if (&painted->control() == &control) return iface;
+        ADD_FAILURE() << control.Name << " is not in the tree";
+        return nullptr;
+    }
+    QString Name(const Control& control) {
+        QAccessibleInterface* iface = Painted(control);
+        return iface ? iface->text(QAccessible::Name) : QString();
+    }
+    bool HeardOf(const Control& control, QAccessible::Event type) {
+        QAccessibleInterface* iface = Painted(control);
+        for (const Heard& h : heard)
+            if (h.iface == iface && h.type == type) return true;
+        return false;
+    }
+
+    std::vector<Heard> heard;
+};
+
+TEST_F(AccessibleWindow, TheTreeHoldsEveryPaintedControlOnce) {
+    std::multiset<const Control*> found;
+    for (QAccessibleInterface* iface : Tree())
+        if (auto* painted = dynamic_cast<AccessiblePainted*>(iface))
+            found.insert(&painted->control());
+    std::multiset<const Control*> painted;
+    for (const Control* control : form.AllControls())
+        if (!control->Windowed()) painted.insert(control);
+    EXPECT_EQ(found, painted);
+}
+
+TEST_F(AccessibleWindow, PaintedControlsHaveTheirRolesAndNames) {
+    StartAs(form.Sverige);
+    Click(form.Propaganda);
+    struct Case {
+        const Control& control;
+        QAccessible::Role role;
+        const char* name;
+    };
+    const Case cases[] = {
+        {form.IsText, QAccessible::StaticText, ""},
+        {form.ValText, QAccessible::StaticText, "Choose city"},
+        {form.LandNamn, QAccessible::StaticText, "Mordi"},
+        {form.Label2, QAccessible::StaticText, "Activities"},
+        {form.Bomber, QAccessible::StaticText, "5"},
+        {form.Ramper, QAccessible::StaticText, "3"},
+        {form.RamText, QAccessible::StaticText, "Launch pads:"},
+        {form.isLabel, QAccessible::StaticText, "3250 th."},
+        {form.Label37, QAccessible::StaticText, "Ruin (0 inhabitants)"},
+        {form.Label20, QAccessible::StaticText, "Conqueror"},
+        {form.Is1, QAccessible::Graphic, "Montoc (Quae), 250 000 inhabitants, can be chosen"},
+        {form.Ty5, QAccessible::Graphic, "Noharch (Cyog), 1000 000 inhabitants, can be chosen"},
+        {form.Sv1, QAccessible::Graphic, "Dyert (Mordi), 250 000 inhabitants, cannot be chosen"},
+        {form.IsFlagg, QAccessible::Graphic, "Flag of Quae"},
+        {form.Image13, QAccessible::Graphic, "Flag of Cyog"},
+        {form.Karta, QAccessible::Graphic, "Map of the six territories"},
+        {form.Image1, QAccessible::Graphic, "Factory"},
+        {form.Imageh0, QAccessible::Graphic, "Ruin"},
+        {form.Image2, QAccessible::Graphic, "Radio mast"},
+        {form.IsMan, QAccessible::Graphic, "Quae: People on the move"},
+        {form.TyGauge, QAccessible::ProgressBar, "Strength of Cyog"},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* iface = Painted(c.control);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), c.role) << c.control.Name;
+        EXPECT_EQ(iface->text(QAccessible::Name), c.name) << c.control.Name;
+    }
+    EXPECT_EQ(Painted(form.IsText)->text(QAccessible::Description), "Status of Quae");
+    QAccessibleValueInterface* gauge = Painted(form.TyGauge)->valueInterface();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->currentValue().toInt(), 100);
+    EXPECT_EQ(gauge->maximumValue().toInt(), 100);
+
+    // The name box and the real buttons.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Widget(form.HighText))->text(QAccessible::Name),
+              "Name");
+    QAccessibleInterface* newGame = QAccessible::queryAccessibleInterface(Widget(form.Nytt));
+    EXPECT_EQ(newGame->role(), QAccessible::Button);
+    EXPECT_EQ(newGame->text(QAccessible::Name), "New Game");
+
+    // A picture is where it is painted, and parked markers count as not shown.
+    const QRect city = Painted(form.Ty2)->rect();
+    EXPECT_EQ(city.size(), QSize(20, 40));
+    EXPECT_EQ(city.topLeft(), Widget(form.PanelKarta)->mapToGlobal(QPoint(558, 288)));
+    EXPECT_TRUE(Painted(form.Mark)->state().invisible);
+    EXPECT_FALSE(Painted(form.Is1)->state().invisible);
+    EXPECT_FALSE(Painted(form.Is1)->state().disabled);
+    EXPECT_TRUE(Painted(form.Sv1)->state().disabled);
+}
+
+TEST_F(AccessibleWindow, TheHelpPageReadsInItsOrder) {
+    QAccessibleInterface* help =
+        QAccessible::queryAccessibleInterface(window.WidgetFor(form.PanelHjalp));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->text(QAccessible::Name), "Help");
+    QStringList read;
+    for (int i = 0; i < help->childCount(); ++i)
+        if (help->child(i)->role() == QAccessible::StaticText)
+            read << help->child(i)->text(QAccessible::Name);
+    ASSERT_GE(read.size(), 25);
+    EXPECT_EQ(read[0], "Activities");
+    EXPECT_EQ(read[1], "Factory");
+    EXPECT_EQ(read[2], "Build new launch pads and bombs.");
+    EXPECT_EQ(read[4], "Propaganda");
+    EXPECT_LT(read.indexOf("(Choose 'Propaganda' and click with mouse on enemy city)"),
+              read.indexOf("Launch pad"));
+    EXPECT_LT(read.indexOf("(Choose 'Attack' and click with mouse on enemy city)"),
+              read.indexOf(">500.000 inhabitants"));
+    EXPECT_LT(read.indexOf(">500.000 inhabitants"), read.indexOf("Ruin (0 inhabitants)"));
+    EXPECT_LT(read.indexOf("Every territory starts with 3.250.000 inhabitants"),
+              read.indexOf("This game is 100% fiction"));
+    EXPECT_TRUE(read.back().startsWith("Web page"));
+    // The separators and the Close button follow the text.
+    int separators = 0;
+    for (int i = 0; i < help->childCount(); ++i)
+        separators += help->child(i)->role() == QAccessible::Separator;
+    EXPECT_EQ(separators, 3);
+}
+
+TEST_F(AccessibleWindow, AStepAnnouncesTheNewStatusLinesPromptAndCounts) {
+    StartAs(form.Sverige);
+    ASSERT_EQ(Name(form.SvText), "");
+    heard.clear();
+    Click(form.BombRamp);
+    ASSERT_FALSE(form.SvText.Text.empty());
+    EXPECT_EQ(Name(form.SvText), QString::fromStdString(form.SvText.Text));
+    EXPECT_TRUE(HeardOf(form.SvText, QAccessible::NameChanged));
+    EXPECT_TRUE(HeardOf(form.Ramper, QAccessible::NameChanged)) << "one launch pad fewer";
+    EXPECT_TRUE(HeardOf(form.ValText, QAccessible::NameChanged)) << "the prompt was cleared";
+    EXPECT_FALSE(HeardOf(form.Label2, QAccessible::NameChanged));
+
+    heard.clear();
+    Click(form.Anfall);
+    EXPECT_EQ(Name(form.ValText), "Choose city");
+    EXPECT_TRUE(HeardOf(form.ValText, QAccessible::NameChanged));
+    EXPECT_TRUE(HeardOf(form.Bomber, QAccessible::NameChanged));
+    EXPECT_TRUE(HeardOf(form.Is1, QAccessible::NameChanged)) << "Montoc can be chosen now";
+    EXPECT_TRUE(HeardOf(form.Is1, QAccessible::StateChanged));
+
+    // The keyboard selection is announced as the focus.
+    heard.clear();
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(HeardOf(form.Is1, QAccessible::Focus));
+    EXPECT_TRUE(Painted(form.Is1)->state().focused);
+}
+
+TEST_F(AccessibleWindow, ThePressActionOfACityRunsItsClick) {
+    StartAs(form.Sverige);
+    QAccessibleActionInterface* montoc = Painted(form.Is1)->actionInterface();
+    ASSERT_NE(montoc, nullptr);
+    EXPECT_TRUE(montoc->actionNames().isEmpty()) << "no choice is open";
+    montoc->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(form.SvText.Text.empty()) << "no step ran";
+
+    Click(form.Propaganda);
+    EXPECT_TRUE(Painted(form.Sv1)->actionInterface()->actionNames().isEmpty());
+    ASSERT_EQ(montoc->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    montoc->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(form.PanelKarta.Enabled);
+    EXPECT_EQ(game.TerritoryTable[3].CurrentActivity, Activity::Propaganda);
+    EXPECT_EQ(game.TerritoryTable[3].TargetTerritory, 1);
+    EXPECT_EQ(game.TerritoryTable[3].TargetCity, 1);
+    EXPECT_FALSE(form.SvText.Text.empty());
+}
+
+} // namespace
