@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays a whole game in a real X server with the keyboard alone, from the first key press to
 # the saved high score: New Game, a territory, then rounds of Propaganda on a city chosen with
-# Tab and Factory, with the help page's ruin line every five rounds, until the name entry opens;
+# Tab and Factory, with the help page's ruin line now and then, until the name entry opens;
 # the name is typed and saved with Enter.
 source "$(dirname "$0")/lib.sh"
 binary=$1
@@ -34,7 +34,7 @@ key Return
 key shift+Tab Return
 e2e_screenshot keyboard-territory-chosen
 # The ruin line of the help page leaves every enemy city one thousand inhabitants and the
-# player's cities three hundred thousand each; used every five rounds it keeps the game short
+# player's cities three hundred thousand each; used every ten rounds it keeps the game short
 # and the player strong. From Propaganda, four back is the help button; on the page, one back
 # from "Close" is the ruin line, whose double click is two quick presses. Closing the page
 # gives the focus back to the help button, four before Propaganda.
@@ -56,7 +56,7 @@ rounds=0
 until list_shown; do
     ((rounds < 120)) || e2e_fail "no name entry after $rounds rounds"
     e2e_game_running || e2e_fail "the game ended: $(tail -5 "$E2E_TMP/game.err")"
-    ((rounds % 5 == 0)) && ruin_line
+    ((rounds % 10 == 0)) && ruin_line
     key Return
     tabs=()
     for ((i = 0; i <= rounds % 5; i++)); do tabs+=(Tab); done
