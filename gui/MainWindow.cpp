@@ -143,6 +143,8 @@ QWidget* MainWindow::MakeWidget(Control& control, QWidget* parent) {
             widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             widget->setUniformItemSizes(true);
+            // A row too wide is cut at the list's edge, never shortened with an ellipsis.
+            widget->setTextElideMode(Qt::ElideNone);
             KeepReadable(widget);
             return widget;
         },

@@ -25,6 +25,15 @@ public:
     // Replaces `to` by `from` in one atomic step: `to` is always either the old or the new
     // file, never missing.
     virtual bool Rename(const std::string& from, const std::string& to, int& error) = 0;
+    virtual bool Remove(const std::string& name, int& error) = 0;
+    // Takes the working directory's save lock, which every save holds from creating the
+    // temporary file to the synced rename, so that saves of several running copies follow one
+    // another. Returns a handle that Close releases, or -1 when another copy holds the lock
+    // for too long.
+    virtual int LockFolder(int& error) = 0;
+    // Forces the directory's entries, a rename among them, onto the disk; folder is the
+    // handle of LockFolder.
+    virtual bool SyncFolder(int folder, int& error) = 0;
 };
 
 // The real file system, in the current working directory.

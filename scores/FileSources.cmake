@@ -6,4 +6,5 @@ set(DRAVMOOR_SCORES_FILE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HighScoreRow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HighScoreWriter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IoErrorText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShownLineText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Windows1252.cpp)

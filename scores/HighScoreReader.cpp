@@ -1,11 +1,10 @@
 #include "scores/HighScoreReader.h"
 
 #include "scores/IoErrorText.h"
-#include "scores/Windows1252.h"
+#include "scores/ShownLineText.h"
 
 #include <algorithm>
-#include <charconv>
-#include <string_view>
+#include <cstdint>
 
 namespace {
 
@@ -23,6 +22,11 @@ public:
     // error, with error set.
     bool ReadLine(std::string& line, int& error) {
         line.clear();
+        return ReadLine([&line](char c) { line += c; }, error);
+    }
+
+    // Reads the next line, handing its bytes one by one to take.
+    template <class Take> bool ReadLine(Take take, int& error) {
         for (;;) {
             char c;
             if (!Next(c, error)) return false;
@@ -39,7 +43,7 @@ public:
                 skipLineFeed_ = true;
                 return true;
             }
-            line += c;
+            take(c);
         }
     }
 
@@ -72,16 +76,73 @@ private:
     bool skipLineFeed_ = false;
 };
 
+// A score's number read a byte at a time, so that a score line of any length is judged whole
+// while only its beginning is kept for the message.
+class ScoreParser {
+public:
+    void Add(char c) {
+        if (bad_) return;
+        const bool first = !signed_ && digits_ == 0;
+        if (first && (c == '+' || c == '-')) {
+            signed_ = true;
+            negative_ = c == '-';
+        } else if (c >= '0' && c <= '9') {
+            ++digits_;
+            magnitude_ = std::min<std::uint64_t>(magnitude_ * 10 + std::uint64_t(c - '0'), Beyond);
+        } else {
+            bad_ = true;
+        }
+    }
+
+    bool Result(int& score) const {
+        if (bad_ || digits_ == 0 || magnitude_ > (negative_ ? Beyond - 1 : Beyond - 2))
+            return false;
+        score = negative_ ? static_cast<int>(-static_cast<std::int64_t>(magnitude_))
+                          : static_cast<int>(magnitude_);
+        return true;
+    }
+
+private:
+    // One above the largest magnitude of 32 bits (that of -2147483648).
+    static constexpr std::uint64_t Beyond = std::uint64_t{1} << 31 | 1;
+    bool bad_ = false;
+    bool signed_ = false;
+    bool negative_ = false;
+    std::size_t digits_ = 0;
+    std::uint64_t magnitude_ = 0;
+};
+
+// Reads one score line: its number, and the beginning of its text for the message when it
+// is not a number.
+bool ReadScoreLine(LineReader& reader, int& score, std::string& message, int& error) {
+    ScoreParser parser;
+    std::string start;
+    bool longer = false;
+    const bool read = reader.ReadLine(
+        [&](char c) {
+            parser.Add(c);
+            if (start.size() < ShownLineLength)
+                start += c;
+            else
+                longer = true;
+        },
+        error);
+    if (read && !parser.Result(score))
+        // The quote is a character, not a one-character literal: GCC 12 at -O3 sees a false
+        // overlap (-Wrestrict) in std::string for the latter.
+        message = '\'' + ShownLineText(start, longer) + "' is not a valid integer value.";
+    return read;
+}
+
 // Reads the twenty lines into load; returns the message for the first failure, or "".
 std::string ReadLines(LineReader& reader, HighScoreLoad& load) {
     std::string line;
     int error = 0;
     for (int entry = 1; entry <= HighScoreEntries; ++entry) {
-        if (!reader.ReadLine(line, error)) return IoErrorText(error) + ".";
-        // The quote is a character, not a one-character literal: GCC 12 at -O3 sees a false
-        // overlap (-Wrestrict) in std::string for the latter.
-        if (!ParseScore(line, load.Table.Scores[entry]))
-            return '\'' + DecodeWindows1252(line) + "' is not a valid integer value.";
+        std::string message;
+        if (!ReadScoreLine(reader, load.Table.Scores[entry], message, error))
+            return IoErrorText(error) + ".";
+        if (!message.empty()) return message;
     }
     for (std::string& row : load.Table.Rows) {
         if (!reader.ReadLine(line, error)) return IoErrorText(error) + ".";
@@ -93,17 +154,9 @@ std::string ReadLines(LineReader& reader, HighScoreLoad& load) {
 } // namespace
 
 bool ParseScore(const std::string& text, int& score) {
-    std::string_view digits = text;
-    if (digits.starts_with('+')) {
-        digits.remove_prefix(1);
-        if (digits.starts_with('-')) return false;
-    }
-    int value = 0;
-    const char* last = digits.data() + digits.size();
-    const auto [end, status] = std::from_chars(digits.data(), last, value);
-    if (status != std::errc() || end != last) return false;
-    score = value;
-    return true;
+    ScoreParser parser;
+    for (const char c : text) parser.Add(c);
+    return parser.Result(score);
 }
 
 HighScoreLoad ReadHighScoreFile(FileLayer& files) {

@@ -1,12 +1,21 @@
 #include "scores/FileLayer.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
+
+// How long a save waits for another copy's save to finish; a save takes milliseconds, so
+// only a program that keeps the lock makes it run out.
+constexpr auto LockPatience = std::chrono::seconds(5);
+constexpr auto LockRetry = std::chrono::milliseconds(5);
 
 class PosixFileLayer : public FileLayer {
 public:
@@ -42,6 +51,12 @@ public:
     }
 
     int Create(const std::string& name, int& error) override {
+        // Under a file-size limit the kernel would end the game with SIGXFSZ in the middle
+        // of the writing; ignored, the write fails with EFBIG, which the save reports.
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGXFSZ, &ignore, nullptr);
         // Removing the old entry first and then creating exclusively never follows a link
         // and never truncates a file that a hard link shares with another name.
         if (::unlink(name.c_str()) != 0 && errno != ENOENT) {
@@ -91,6 +106,53 @@ public:
         if (std::rename(from.c_str(), to.c_str()) != 0) {
             error = errno;
             return false;
+        }
+        return true;
+    }
+
+    bool Remove(const std::string& name, int& error) override {
+        if (::unlink(name.c_str()) != 0 && errno != ENOENT) {
+            error = errno;
+            return false;
+        }
+        return true;
+    }
+
+    // The lock lies on the directory itself: it is there as long as the files in it are, a
+    // save never deletes it, and no extra file is needed.
+    int LockFolder(int& error) override {
+        const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0) {
+            error = errno;
+            return -1;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + LockPatience;
+        while (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) {
+                // A file system without locks: the save goes on unguarded, as it would on a
+                // system that has no such locks at all.
+                return folder;
+            }
+            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+                error = errno == EWOULDBLOCK ? EBUSY : errno;
+                ::close(folder);
+                return -1;
+            }
+            std::this_thread::sleep_for(LockRetry);
+        }
+        return folder;
+    }
+
+    bool SyncFolder(int folder, int& error) override {
+        while (::fsync(folder) != 0) {
+            // EINVAL: the file system cannot sync a directory, and its renames are as safe
+            // as it makes them.
+            if (errno == EINVAL) return true;
+            if (errno != EINTR) {
+                error = errno;
+                return false;
+            }
         }
         return true;
     }

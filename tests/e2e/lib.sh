@@ -75,11 +75,16 @@ e2e_window_geometry() {
     echo "$X $Y $WIDTH $HEIGHT"
 }
 
-# Waits until the window covers the whole screen.
+# Waits until the window covers the whole screen. The window maximises itself when it is
+# activated; on a loaded machine the window manager may map it without activating it, so it is
+# activated once more, as a user's click would, before the wait ends.
 e2e_wait_maximised() {
-    local screen
+    local screen covers
     screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
-    e2e_wait_for 20 bash -c "[[ \"\$(xdotool getwindowgeometry --shell $E2E_WINDOW | tr '\n' ' ')\" == *\"X=0 Y=0 WIDTH=${screen%x*} HEIGHT=${screen#*x}\"* ]]"
+    covers="[[ \"\$(xdotool getwindowgeometry --shell $E2E_WINDOW | tr '\n' ' ')\" == *\"X=0 Y=0 WIDTH=${screen%x*} HEIGHT=${screen#*x}\"* ]]"
+    e2e_wait_for 10 bash -c "$covers" && return
+    xdotool windowactivate "$E2E_WINDOW" 2>/dev/null
+    e2e_wait_for 20 bash -c "$covers"
 }
 
 # The zoom the window takes on a screen of W x H, as the window chooses it: the largest at which

@@ -1,6 +1,7 @@
 #include "scores/HighScoreReader.h"
 #include "scores/HighScoreRow.h"
 #include "scores/HighScoreWriter.h"
+#include "scores/ShownLineText.h"
 #include "scores/Windows1252.h"
 #include "support/MemoryFiles.h"
 
@@ -55,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& row : load.Table.Rows)
         Require(row.find_first_of("\r\x1A") == std::string::npos, "no row holds a line end");
     Require(load.Message.empty() || load.Message.back() == '.', "a message ends with a full stop");
+    Require(load.Message.size() <= 3 * (ShownLineLength + 1) + 40, "a message is short");
+    Require(load.Message.find('\n') == std::string::npos, "a message is one line");
     Require(failing || load.Message.empty() ||
                 load.Message.ends_with("' is not a valid integer value."),
             "without read errors only a bad number is reported");

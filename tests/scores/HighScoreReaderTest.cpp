@@ -137,6 +137,45 @@ TEST(HighScoreReader, AcceptsOnlyWholeDecimalNumbersOf32Bits) {
     }
 }
 
+// The box quotes a bad score line on one line of at most 80 characters, however long the
+// line, and still judges the whole line.
+TEST(HighScoreReader, QuotesABadNumberShortAndOnOneLine) {
+    const std::string zeros(5000, '0');
+    const struct {
+        const char* what;
+        std::string line;
+        std::string message;
+    } cases[] = {
+        {"80 characters in full", std::string(80, 'x'), "'" + std::string(80, 'x') + "'"},
+        {"81 characters cut", std::string(81, 'x'), "'" + std::string(80, 'x') + "\u2026'"},
+        {"a megabyte cut", "1" + std::string(1 << 20, 'x'),
+         "'1" + std::string(79, 'x') + "\u2026'"},
+        {"line feeds marked", "1\n2\n", "'1\u21B52\u21B5'"},
+        {"only line feeds", std::string(1000, '\n'),
+         "'" +
+             [] {
+                 std::string marks;
+                 for (int i = 0; i < 80; ++i) marks += "\u21B5";
+                 return marks;
+             }() +
+             "\u2026'"},
+        {"control bytes marked", std::string("a\0\tb\x7F\x81", 6), "'a\uFFFD\uFFFDb\uFFFD\uFFFD'"},
+        {"the set's letters decoded", "\xC5\x80\xFF", "'\u00C5\u20AC\u00FF'"},
+        {"a long number of too many digits", "1" + zeros, "'1" + zeros.substr(0, 79) + "\u2026'"},
+        {"a long number with a bad last byte", zeros + "7x", "'" + zeros.substr(0, 80) + "\u2026'"},
+    };
+    for (const auto& c : cases) {
+        const HighScoreLoad load = Load(Lines({"9", c.line}) + Scores);
+        EXPECT_EQ(load.Message, c.message + " is not a valid integer value.") << c.what;
+        EXPECT_EQ(load.Table, Table({0, 9})) << c.what;
+    }
+    // A number is judged by its whole line, however long.
+    const HighScoreLoad load = Load(Lines({"+" + zeros + "42", "-" + zeros + "2147483648"}));
+    EXPECT_EQ(load.Table.Scores[1], 42);
+    EXPECT_EQ(load.Table.Scores[2], -2147483647 - 1);
+    EXPECT_EQ(load.Message, "'' is not a valid integer value.");
+}
+
 TEST(HighScoreReader, AReadErrorKeepsWhatWasReadAndSaysWhy) {
     const std::string content = Scores + Lines({"first", "second", "third"});
     const struct {
@@ -170,8 +209,7 @@ TEST(HighScoreReader, LooksAtNoMoreThanTheBeginningOfAHugeFile) {
     files.files[HighScoreFileName] = std::string(3 * HighScoreReadLimit, '7');
     HighScoreLoad load = ReadHighScoreFile(files);
     EXPECT_LE(files.bytesRead, HighScoreReadLimit);
-    EXPECT_EQ(load.Message.size(),
-              HighScoreReadLimit + std::string("'' is not a valid integer value.").size());
+    EXPECT_EQ(load.Message, "'" + std::string(80, '7') + "\u2026' is not a valid integer value.");
     EXPECT_EQ(load.Table, Table({}));
 
     files.bytesRead = 0;

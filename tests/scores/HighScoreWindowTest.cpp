@@ -142,4 +142,25 @@ TEST_F(HighScoreWindow, RowsAreShownDecodedFromTheirStoredBytes) {
     EXPECT_EQ(List()->item(0)->text(), QString::fromUtf8("10000   Inhab.  Mordi  \u00C5sa \u20AC"));
 }
 
+// A row wider than the list runs on to the list's edge and is cut there, as a plain list box
+// shows it, rather than being shortened with "…": the last letters' full height shows at the
+// edge, where an ellipsis would leave only dots at the foot of the row.
+TEST_F(HighScoreWindow, ARowTooWideForTheListIsCutAtTheListsEdge) {
+    HighScoreTable table = DefaultHighScoreTable();
+    table.Rows[0] = "10000   Inhab.  Mordi  " + std::string(60, 'M');
+    files.files[HighScoreFileName] = FormatHighScoreFile(table);
+    game.LoadHighScores();
+    game.Button1Click();
+    window.Sync();
+    QListWidget* list = List();
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect row = list->visualItemRect(list->item(0));
+    int inkAtTheEdge = 0;
+    for (int x = row.right() - 6; x <= row.right(); ++x)
+        for (int y = row.top() + 2; y < row.center().y(); ++y)
+            inkAtTheEdge += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(inkAtTheEdge, 0) << "the row ends in an ellipsis, or short of the edge";
+    EXPECT_EQ(list->item(0)->text().toStdString(), table.Rows[0]);
+}
+
 } // namespace

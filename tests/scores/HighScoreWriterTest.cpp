@@ -42,7 +42,8 @@ TEST(HighScoreWriter, ASaveReplacesTheFileAndLeavesNoTemporaryFile) {
         EXPECT_EQ(WriteHighScoreFile(files, NewTable()), "");
         EXPECT_EQ(files.files[HighScoreFileName], FormatHighScoreFile(NewTable()));
         EXPECT_EQ(files.files.count(HighScoreTempName), 0u);
-        EXPECT_EQ(files.openHandles, 0);
+        EXPECT_EQ(files.openHandles, 0) << "a file or the folder's lock was left open";
+        EXPECT_EQ(files.unlockedChanges, 0) << "a step ran outside the save lock";
     }
     MemoryFiles files;
     EXPECT_EQ(WriteHighScoreFile(files, NewTable()), "") << "the first save creates the file";
@@ -52,19 +53,28 @@ TEST(HighScoreWriter, ASaveReplacesTheFileAndLeavesNoTemporaryFile) {
 TEST(HighScoreWriter, AFailingStepIsReportedAndLeavesTheOldFileIntact) {
     using Step = MemoryFiles::Step;
     const std::string old = FormatHighScoreFile(DefaultHighScoreTable());
+    const std::string table = FormatHighScoreFile(NewTable());
+    // What the step leaves: the file on disk, and the temporary file (none when the failure
+    // came before the rename, the new table when the rename failed).
     const struct {
         Step step;
         int error;
         const char* message;
+        const std::string& file;
+        const char* temporary;
     } cases[] = {
-        {Step::Create, EACCES, "File access denied."},
-        {Step::Create, EMFILE, "Too many open files."},
-        {Step::Write, ENOSPC, "Disk full."},
-        {Step::Write, EIO, "I/O error 5."},
-        {Step::Flush, EIO, "I/O error 5."},
-        {Step::Close, EDQUOT, "Disk full."},
-        {Step::Rename, EBUSY, "File access denied."},
-        {Step::Rename, ENAMETOOLONG, "Invalid filename."},
+        {Step::Lock, EBUSY, "File access denied.", old, nullptr},
+        {Step::Lock, EACCES, "File access denied.", old, nullptr},
+        {Step::Create, EACCES, "File access denied.", old, nullptr},
+        {Step::Create, EMFILE, "Too many open files.", old, nullptr},
+        {Step::Write, ENOSPC, "Disk full.", old, nullptr},
+        {Step::Write, EFBIG, "Disk full.", old, nullptr},
+        {Step::Write, EIO, "I/O error 5.", old, nullptr},
+        {Step::Flush, EIO, "I/O error 5.", old, nullptr},
+        {Step::Close, EDQUOT, "Disk full.", old, nullptr},
+        {Step::Rename, EBUSY, "File access denied.", old, table.c_str()},
+        {Step::Rename, ENAMETOOLONG, "Invalid filename.", old, table.c_str()},
+        {Step::SyncFolder, EIO, "I/O error 5.", table, nullptr},
     };
     for (const auto& c : cases) {
         MemoryFiles files;
@@ -72,8 +82,13 @@ TEST(HighScoreWriter, AFailingStepIsReportedAndLeavesTheOldFileIntact) {
         files.failing = c.step;
         files.failError = c.error;
         EXPECT_EQ(WriteHighScoreFile(files, NewTable()), c.message) << int(c.step);
-        EXPECT_EQ(files.files[HighScoreFileName], old) << int(c.step);
+        EXPECT_EQ(files.files[HighScoreFileName], c.file) << int(c.step);
+        if (c.temporary)
+            EXPECT_EQ(files.files[HighScoreTempName], c.temporary) << int(c.step);
+        else
+            EXPECT_EQ(files.files.count(HighScoreTempName), 0u) << int(c.step);
         EXPECT_EQ(files.openHandles, 0) << int(c.step);
+        EXPECT_EQ(files.unlockedChanges, 0) << int(c.step);
     }
 }
 

@@ -69,8 +69,9 @@ TEST_F(PosixFileLayer, AHugeFileLoadsInBoundedTime) {
     ::close(handle);
     const HighScoreLoad load = ReadHighScoreFile(RealFiles());
     EXPECT_EQ(load.Table, HighScoreTable{});
-    EXPECT_EQ(load.Message,
-              "'" + std::string(HighScoreReadLimit, '\0') + "' is not a valid integer value.");
+    std::string marks;
+    for (int i = 0; i < 80; ++i) marks += "\uFFFD"; // the zero bytes, each marked
+    EXPECT_EQ(load.Message, "'" + marks + "\u2026' is not a valid integer value.");
 }
 
 TEST_F(PosixFileLayer, ASaveNeverWritesThroughALinkOfTheTemporaryName) {

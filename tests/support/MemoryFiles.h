@@ -11,7 +11,7 @@
 // A file system in memory whose operations a test can make fail, one step at a time.
 class MemoryFiles : public FileLayer {
 public:
-    enum class Step { None, OpenRead, Read, Create, Write, Flush, Close, Rename };
+    enum class Step { None, OpenRead, Read, Create, Write, Flush, Close, Rename, Lock, SyncFolder };
 
     std::map<std::string, std::string> files;
     // The step that fails, with this error number; a read fails once this many bytes were
@@ -23,6 +23,8 @@ public:
     std::size_t readPiece = 1 << 16;
     std::size_t bytesRead = 0;
     int openHandles = 0;
+    // Changes to the files made while the save lock was not held.
+    int unlockedChanges = 0;
 
     int OpenRead(const std::string& name, int& error) override {
         if (Fails(Step::OpenRead, error)) return -1;
@@ -53,11 +55,13 @@ public:
 
     int Create(const std::string& name, int& error) override {
         if (Fails(Step::Create, error)) return -1;
+        CountUnlocked();
         files[name].clear();
         return Open(name, 0);
     }
 
     bool Write(int handle, const char* data, std::size_t size, int& error) override {
+        CountUnlocked();
         if (Fails(Step::Write, error)) {
             // A failing write may leave part of the data behind.
             files.at(handles_.at(handle).name).append(data, size / 2);
@@ -70,6 +74,7 @@ public:
     bool Flush(int, int& error) override { return !Fails(Step::Flush, error); }
 
     bool Close(int handle, int& error) override {
+        if (handle == lockHandle_) lockHandle_ = 0;
         handles_.erase(handle);
         --openHandles;
         return !Fails(Step::Close, error);
@@ -77,6 +82,7 @@ public:
 
     bool Rename(const std::string& from, const std::string& to, int& error) override {
         if (Fails(Step::Rename, error)) return false;
+        CountUnlocked();
         const auto file = files.find(from);
         if (file == files.end()) {
             error = ENOENT;
@@ -85,6 +91,26 @@ public:
         files[to] = file->second;
         files.erase(from);
         return true;
+    }
+
+    bool Remove(const std::string& name, int&) override {
+        CountUnlocked();
+        files.erase(name);
+        return true;
+    }
+
+    int LockFolder(int& error) override {
+        if (Fails(Step::Lock, error)) return -1;
+        lockHandle_ = Open(".", 0);
+        return lockHandle_;
+    }
+
+    bool SyncFolder(int folder, int& error) override {
+        if (folder != lockHandle_) {
+            error = EBADF;
+            return false;
+        }
+        return !Fails(Step::SyncFolder, error);
     }
 
 private:
@@ -99,6 +125,10 @@ private:
         return true;
     }
 
+    void CountUnlocked() {
+        if (lockHandle_ == 0) ++unlockedChanges;
+    }
+
     int Open(const std::string& name, std::size_t position) {
         handles_[++lastHandle_] = {name, position};
         ++openHandles;
@@ -107,4 +137,5 @@ private:
 
     std::map<int, Handle> handles_;
     int lastHandle_ = 2;
+    int lockHandle_ = 0;
 };

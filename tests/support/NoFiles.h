@@ -19,6 +19,9 @@ public:
     bool Rename(const std::string&, const std::string&, int& error) override {
         return Refuse(error) == 0;
     }
+    bool Remove(const std::string&, int& error) override { return Refuse(error) == 0; }
+    int LockFolder(int& error) override { return Refuse(error); }
+    bool SyncFolder(int, int& error) override { return Refuse(error) == 0; }
 
 private:
     static int Refuse(int& error) {
