@@ -33,19 +33,9 @@ QRect PanelView::Bounds(const Control& control) const {
         control,
         [&](const Label& label) {
             if (!label.AutoSize) return design;
-            // Measuring text is costly; a label is measured again only when its text or
-            // font changed. It is measured in its zoomed font, the one it is drawn in.
-            TextSize& size = textSizes_[&control];
-            if (!size.measured || size.text != label.Text || !(size.font == label.font)) {
-                const QFontMetrics metrics(ToQFont(label.font, zoom_.Factor()));
-                size.text = label.Text;
-                size.font = label.font;
-                size.width = metrics.horizontalAdvance(QString::fromStdString(label.Text));
-                size.height = metrics.height();
-                size.measured = true;
-            }
-            return QRect(design.left(), design.top(), size.width,
-                         std::max(design.height(), size.height));
+            const LaidOutText& laid = LaidOut(label);
+            return QRect(design.left(), design.top(), laid.width,
+                         std::max(design.height(), laid.height));
         },
         [&](const Control&) { return design; });
 }
@@ -53,7 +43,6 @@ QRect PanelView::Bounds(const Control& control) const {
 void PanelView::SetZoom(const WindowZoom& zoom) {
     if (zoom == zoom_) return;
     zoom_ = zoom;
-    textSizes_.clear();
     laidOut_.clear();
     for (Painted& painted : shown_) painted = Painted{};
     update();
@@ -257,9 +246,9 @@ void PanelView::PaintPicture(QPainter& painter, const Picture& picture, const QR
     }
 }
 
-const PanelView::LaidOutText& PanelView::LaidOut(const Label& label) const {
-    // Laying text out is costly, and an outlined label draws its text nine times: each
-    // label's text is laid out once for as long as its text and font stay.
+PanelView::LaidOutText& PanelView::LaidOut(const Label& label) const {
+    // Laying text out is costly, and a label's text seldom changes: each label's text is laid
+    // out and measured once, in the zoomed font it is drawn in, for as long as it stays.
     LaidOutText& laid = laidOut_[&label];
     if (!laid.layout || laid.text != label.Text || !(laid.font == label.font)) {
         laid.text = label.Text;
@@ -274,12 +263,16 @@ const PanelView::LaidOutText& PanelView::LaidOut(const Label& label) const {
             line.setPosition(QPointF(0, 0));
         }
         laid.layout->endLayout();
+        const QFontMetricsF metrics(laid.layout->font());
+        laid.width = line.isValid() ? int(std::lround(line.horizontalAdvance())) : 0;
+        laid.height = QFontMetrics(laid.layout->font()).height();
         // Glyphs may reach past the line's advance and its height: what their ink covers,
         // from the line's top left.
-        laid.ink = line.isValid() ? line.naturalTextRect() | QFontMetricsF(laid.layout->font())
-                                                                 .boundingRect(laid.layout->text())
-                                                                 .translated(0, line.ascent())
-                                  : QRectF();
+        laid.ink = line.isValid()
+                       ? line.naturalTextRect() |
+                             metrics.boundingRect(laid.layout->text()).translated(0, line.ascent())
+                       : QRectF();
+        laid.drawn = QImage();
     }
     return laid;
 }
@@ -295,38 +288,52 @@ bool PanelView::Outlined(const Label& label) {
     return label.Transparent && label.font.colour == Colour::White;
 }
 
+QRect PanelView::TextInk(const Label& label, const QRect& bounds) const {
+    const QRectF ink = LaidOut(label).ink;
+    if (ink.isEmpty()) return QRect();
+    const int reach = (Outlined(label) ? zoom_.LineWidth() : 0) + 1;
+    return ink.translated(TextOrigin(label, bounds))
+        .toAlignedRect()
+        .adjusted(-reach, -reach, reach, reach);
+}
+
 QRect PanelView::Ink(const Control& control) const {
     const QRect bounds = Bounds(control);
     return VisitControl(
-        control,
-        [&](const Label& label) {
-            const QRectF ink = LaidOut(label).ink;
-            if (ink.isEmpty()) return bounds;
-            const int reach = (Outlined(label) ? zoom_.LineWidth() : 0) + 1;
-            return bounds | ink.translated(TextOrigin(label, bounds))
-                                .toAlignedRect()
-                                .adjusted(-reach, -reach, reach, reach);
-        },
+        control, [&](const Label& label) { return bounds | TextInk(label, bounds); },
         [&](const Control&) { return bounds; });
 }
 
 void PanelView::PaintLabel(QPainter& painter, const Label& label) {
     const QRect bounds = Bounds(label);
     if (!label.Transparent) painter.fillRect(bounds, ToQColor(panel_.Color));
-    const QTextLayout& layout = *LaidOut(label).layout;
-    if (layout.lineCount() == 0) return;
-    const QPointF at = TextOrigin(label, bounds);
-    if (Outlined(label)) {
-        // White text laid straight on a picture gets a dark outline, as the island names
-        // have, so that it reads on every island's colour.
-        painter.setPen(QColor(20, 16, 24));
-        const int width = zoom_.LineWidth();
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (dx || dy) layout.draw(&painter, at + QPointF(dx * width, dy * width));
+    LaidOutText& laid = LaidOut(label);
+    const QRect ink = TextInk(label, bounds);
+    if (laid.layout->lineCount() == 0 || ink.isEmpty()) return;
+    // The text is drawn into an image of its ink once, from where it starts within a pixel,
+    // and copied from then on: an outlined label draws its glyphs nine times.
+    const QPointF from = TextOrigin(label, bounds) - QPointF(ink.topLeft());
+    const qreal ratio = devicePixelRatioF();
+    if (laid.drawn.isNull() || laid.drawnFrom != from || laid.drawn.devicePixelRatio() != ratio) {
+        laid.drawn =
+            QImage((QSizeF(ink.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        laid.drawn.setDevicePixelRatio(ratio);
+        laid.drawn.fill(Qt::transparent);
+        laid.drawnFrom = from;
+        QPainter text(&laid.drawn);
+        if (Outlined(label)) {
+            // White text laid straight on a picture gets a dark outline, as the island names
+            // have, so that it reads on every island's colour.
+            text.setPen(QColor(20, 16, 24));
+            const int width = zoom_.LineWidth();
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (dx || dy) laid.layout->draw(&text, from + QPointF(dx * width, dy * width));
+        }
+        text.setPen(ToQColor(label.font.colour));
+        laid.layout->draw(&text, from);
     }
-    painter.setPen(ToQColor(label.font.colour));
-    layout.draw(&painter, at);
+    painter.drawImage(ink.topLeft(), laid.drawn);
 }
 
 void PanelView::PaintGauge(QPainter& painter, const Gauge& gauge) {

@@ -5,6 +5,7 @@
 #include "gui/WindowZoom.h"
 
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QRegion>
 #include <QTextLayout>
@@ -63,22 +64,20 @@ private:
     void PaintGauge(QPainter& painter, const Gauge& gauge);
     void PaintBevels(QPainter& painter);
 
-    struct TextSize {
-        bool measured = false;
-        std::string text;
-        Font font;
-        int width = 0;
-        int height = 0;
-    };
-    // A label's text laid out in its zoomed font, as last drawn, and where its glyphs' ink
-    // lies from the text's top left.
+    // A label's text laid out in its zoomed font, as last drawn: its size, where its glyphs'
+    // ink lies from the text's top left, and the text drawn once, outline included, with
+    // where it was drawn from, so that a repaint copies it rather than drawing glyphs again.
     struct LaidOutText {
         std::string text;
         Font font;
         std::unique_ptr<QTextLayout> layout;
+        int width = 0;
+        int height = 0;
         QRectF ink;
+        QImage drawn;
+        QPointF drawnFrom;
     };
-    const LaidOutText& LaidOut(const Label& label) const;
+    LaidOutText& LaidOut(const Label& label) const;
     // Where a label's text starts in its bounds.
     QPointF TextOrigin(const Label& label, const QRect& bounds) const;
     // White text straight on a picture, drawn with a dark outline.
@@ -86,9 +85,10 @@ private:
     // All that painting the control may touch: a label's text and outline may reach past
     // its bounds.
     QRect Ink(const Control& control) const;
+    // Where a label's text and outline may draw, in the view; empty for no text.
+    QRect TextInk(const Label& label, const QRect& bounds) const;
 
     WindowZoom zoom_;
-    mutable std::unordered_map<const Control*, TextSize> textSizes_;
     mutable std::unordered_map<const Control*, LaidOutText> laidOut_;
 
     Panel& panel_;
