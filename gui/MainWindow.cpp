@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -78,11 +79,17 @@ MainWindow::MainWindow(Game& game) : QWidget(nullptr), game_(game) {
         auto* qtimer = new QTimer(this);
         qtimer->setTimerType(Qt::PreciseTimer);
         connect(qtimer, &QTimer::timeout, this, [this, timer] {
-            if (timer->Enabled() && timer->OnTimer) Dispatch(timer->OnTimer);
+            if (timer->Enabled() && timer->OnTimer) DispatchTimer(timer->OnTimer);
         });
         timers_.emplace_back(timer, qtimer);
         timerStarts_.push_back(timer->Starts());
     }
+    nextFrame_ = new QTimer(this);
+    nextFrame_->setSingleShot(true);
+    nextFrame_->setTimerType(Qt::PreciseTimer);
+    connect(nextFrame_, &QTimer::timeout, this, [this] {
+        if (!closing_ && !syncing_) SyncPanels();
+    });
     focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
                                [this](QWidget*, QWidget* now) { FocusChanged(now); });
 
@@ -100,6 +107,7 @@ void MainWindow::ShutDown() {
     closing_ = true;
     disconnect(focusConnection_);
     for (auto& [timer, qtimer] : timers_) qtimer->stop();
+    if (nextFrame_) nextFrame_->stop();
 }
 
 void MainWindow::Build(Panel& panel, QWidget* parent) {
@@ -219,6 +227,18 @@ void MainWindow::Dispatch(const std::function<void()>& handler) {
     Sync();
 }
 
+void MainWindow::DispatchTimer(const std::function<void()>& handler) {
+    timerStep_ = true;
+    Dispatch(handler);
+    timerStep_ = false;
+}
+
+void MainWindow::SyncPanels() {
+    nextFrame_->stop();
+    for (PanelView* view : views_) view->SyncPainted();
+    sincePanels_.start();
+}
+
 void MainWindow::Sync() {
     if (closing_ || syncing_) return;
     syncing_ = true;
@@ -231,7 +251,14 @@ void MainWindow::Sync() {
         std::swap(shown.look, shown.next);
         shown.fresh = false;
     }
-    for (PanelView* view : views_) view->SyncPainted();
+    // A frame of the screen, in milliseconds; a screen that does not say is taken as 60 Hz.
+    const qreal rate = screen() && screen()->refreshRate() >= 24 ? screen()->refreshRate() : 60;
+    const qint64 frame = qint64(1000 / std::min<qreal>(rate, 240));
+    const qint64 since = sincePanels_.isValid() ? sincePanels_.elapsed() : frame;
+    if (!timerStep_ || since >= frame)
+        SyncPanels();
+    else if (!nextFrame_->isActive())
+        nextFrame_->start(int(frame - since));
     keyboard_->Sync();
     SyncTimers();
     SyncFocus();

@@ -6,6 +6,7 @@
 #include "gui/PictureStore.h"
 #include "gui/WindowZoom.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -48,6 +49,11 @@ protected:
 private:
     // Dispatch, as the panels' views are given it.
     HandlerDispatch Dispatcher();
+    // Runs a game timer's handler. The game's timers may step it faster than the screen shows
+    // frames: the painted panels then catch up at the next frame, not after every step.
+    void DispatchTimer(const std::function<void()>& handler);
+    // Brings the painted panels up to date; they repaint what changed.
+    void SyncPanels();
     void Build(Panel& panel, QWidget* parent);
     // Chooses the largest zoom at which the layout fits the window, and lays it out.
     void ResizeLayout();
@@ -95,6 +101,11 @@ private:
     WindowZoom zoom_;
     qreal shownRatio_ = 1;
     QMetaObject::Connection screenConnection_;
+    // When the painted panels were last brought up to date, and the timer that brings them up
+    // to date at the next frame when a game timer steps sooner.
+    QElapsedTimer sincePanels_;
+    QTimer* nextFrame_ = nullptr;
+    bool timerStep_ = false;
     bool syncing_ = false;
     bool showingMessage_ = false;
     bool closing_ = false;

@@ -5,6 +5,7 @@
 #include "support/ShownWindow.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
@@ -105,6 +106,39 @@ TEST_P(PartialRepaint, LinesDrawnAndWipedLeaveTheMapAsAFullRepaintDrawsIt) {
     }
     EXPECT_GE(withLines, 3) << "the demo drew lines";
     EXPECT_GE(wiped, 2) << "the demo wiped lines";
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_P(PartialRepaint, StepsFasterThanFramesAreShownWholeAtTheNextFrame) {
+    PaintCounter counter;
+    map->installEventFilter(&counter);
+    int steps = 0;
+    const auto step = form.DatorTimer.OnTimer;
+    form.DatorTimer.OnTimer = [&] {
+        step();
+        if (++steps < 30 && form.Karta.Visible) return;
+        // The last step is the one whose changes wait for the next frame.
+        form.DatorTimer.SetEnabled(false);
+        form.AnimTimer.SetEnabled(false);
+    };
+    form.DatorTimer.Interval = 1;
+    form.DatorTimer.SetEnabled(true);
+    window->Sync();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.DatorTimer.Enabled(); }, 10000));
+    QTest::qWait(100);
+
+    EXPECT_LT(counter.paints, steps) << "the map repainted after every one of the steps";
+    std::string first;
+    EXPECT_EQ(Differences(Shown(), Repainted(), first), 0) << first;
+    map->removeEventFilter(&counter);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtZooms, PartialRepaint,
