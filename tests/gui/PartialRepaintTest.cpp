@@ -5,6 +5,7 @@
 #include "support/ShownWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
 #include <QScreen>
@@ -108,11 +109,15 @@ TEST_P(PartialRepaint, LinesDrawnAndWipedLeaveTheMapAsAFullRepaintDrawsIt) {
     EXPECT_GE(wiped, 2) << "the demo wiped lines";
 }
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives, and times the last.
 struct PaintCounter : QObject {
     int paints = 0;
+    QElapsedTimer sinceLast;
     bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            sinceLast.start();
+        }
         return false;
     }
 };
@@ -124,8 +129,12 @@ TEST_P(PartialRepaint, StepsFasterThanFramesAreShownWholeAtTheNextFrame) {
     const auto step = form.DatorTimer.OnTimer;
     form.DatorTimer.OnTimer = [&] {
         step();
-        if (++steps < 30 && form.Karta.Visible) return;
-        // The last step is the one whose changes wait for the next frame.
+        ++steps;
+        // The last step comes just after a repaint, so its changes wait for the next frame;
+        // it surely changes the map.
+        const bool justPainted = counter.sinceLast.isValid() && counter.sinceLast.elapsed() < 5;
+        if ((steps < 20 || !justPainted) && steps < 300 && form.Karta.Visible) return;
+        form.Territories[1].InhabitantLabel->Text = "1 th.";
         form.DatorTimer.SetEnabled(false);
         form.AnimTimer.SetEnabled(false);
     };
@@ -134,11 +143,12 @@ TEST_P(PartialRepaint, StepsFasterThanFramesAreShownWholeAtTheNextFrame) {
     window->Sync();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form.DatorTimer.Enabled(); }, 10000));
     QTest::qWait(100);
+    map->removeEventFilter(&counter);
 
+    ASSERT_TRUE(form.Territories[1].InhabitantLabel->Visible);
     EXPECT_LT(counter.paints, steps) << "the map repainted after every one of the steps";
     std::string first;
     EXPECT_EQ(Differences(Shown(), Repainted(), first), 0) << first;
-    map->removeEventFilter(&counter);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtZooms, PartialRepaint,
