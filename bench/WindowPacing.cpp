@@ -13,6 +13,7 @@
 #include "support/SilentSound.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
@@ -62,6 +63,15 @@ struct Meter {
     }
 };
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    long paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 struct Sample {
     double wall = 0;
     double cpu = 0;
@@ -98,6 +108,8 @@ int main(int argc, char** argv) {
     MainWindow window(game);
     window.resize(1024, 768);
     window.show();
+    PaintCounter mapPaints;
+    window.WidgetFor(form.PanelKarta)->installEventFilter(&mapPaints);
     // Start-up arms the music timer; let it pass before the title screen counts as idle.
     Run(2.5);
 
@@ -138,13 +150,15 @@ int main(int argc, char** argv) {
         steps.Reset();
         ticks.Reset();
         restarts.Reset();
+        mapPaints.paints = 0;
         const Sample demo = Measure(demoSeconds);
 
         const long allSteps = steps.calls + restarts.calls; // every demo opens with one step
         std::printf("demo at \"0.01 sec\" for %.1f s:    %.1f engine steps/s (100 asked for), "
-                    "%.1f animation ticks/s, %.2f %% of one core, %ld games so far\n",
+                    "%.1f animation ticks/s, %.1f map repaints/s, %.2f %% of one core, %ld games "
+                    "so far\n",
                     demo.wall, allSteps / demo.wall, ticks.calls / demo.wall,
-                    100 * demo.cpu / demo.wall, demos);
+                    mapPaints.paints / demo.wall, 100 * demo.cpu / demo.wall, demos);
         const double stepTime = Seconds(steps.inside + restarts.inside);
         const double tickTime = Seconds(ticks.inside);
         std::printf(
