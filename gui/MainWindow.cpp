@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -227,6 +228,14 @@ void MainWindow::Dispatch(const std::function<void()>& handler) {
     Sync();
 }
 
+namespace {
+// How long the screen shows a frame; a screen that does not say is taken as 60 Hz.
+qint64 FrameMilliseconds(const QScreen* screen) {
+    const qreal rate = screen && screen->refreshRate() >= 24 ? screen->refreshRate() : 60;
+    return qint64(1000 / std::min<qreal>(rate, 240));
+}
+} // namespace
+
 void MainWindow::DispatchTimer(const std::function<void()>& handler) {
     timerStep_ = true;
     Dispatch(handler);
@@ -240,6 +249,9 @@ void MainWindow::SyncPanels() {
 }
 
 void MainWindow::Sync() {
+    // Only the look that follows a timer's step waits for the frame; a message box the step
+    // opens runs its own events.
+    const bool timerStep = std::exchange(timerStep_, false);
     if (closing_ || syncing_) return;
     syncing_ = true;
     Form& form = game_.form;
@@ -251,11 +263,9 @@ void MainWindow::Sync() {
         std::swap(shown.look, shown.next);
         shown.fresh = false;
     }
-    // A frame of the screen, in milliseconds; a screen that does not say is taken as 60 Hz.
-    const qreal rate = screen() && screen()->refreshRate() >= 24 ? screen()->refreshRate() : 60;
-    const qint64 frame = qint64(1000 / std::min<qreal>(rate, 240));
+    const qint64 frame = FrameMilliseconds(screen());
     const qint64 since = sincePanels_.isValid() ? sincePanels_.elapsed() : frame;
-    if (!timerStep_ || since >= frame)
+    if (!timerStep || since >= frame)
         SyncPanels();
     else if (!nextFrame_->isActive())
         nextFrame_->start(int(frame - since));
