@@ -44,8 +44,10 @@ for ((run = 1; run <= runs; run++)); do
     sleep 1
     slow=$(cpu_share "$pid" 10)
     xdotool key --delay 60 Tab Tab Return Tab space Left Left
-    sleep 0.5
-    fast=$(cpu_share "$pid" 5)
+    # At this speed a demo is over in about a second, and the window then waits: measure
+    # while it still runs.
+    sleep 0.2
+    fast=$(cpu_share "$pid" 0.7)
     kill "$pid" 2>/dev/null || echo "the program ended by itself"
     wait "$pid" 2>/dev/null || true
     printf 'run %d: window shown after %d ms, resident memory %d KiB, demo CPU %s%% at 5 sec, %s%% at 0.01 sec\n' \
