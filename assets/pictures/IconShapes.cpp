@@ -59,6 +59,11 @@ QPainterPath Octagon() {
     return path;
 }
 
+// Cutting flattens the curves, so only a shape that crosses the octagon is cut.
+QPainterPath WithinOctagon(const QPainterPath& path, const QPainterPath& octagon) {
+    return octagon.contains(path) ? path : path.intersected(octagon);
+}
+
 } // namespace
 
 QList<QRgb> IconPalette() {
@@ -87,10 +92,8 @@ std::vector<FilledShape> IconShapes(int pixels) {
     for (int t = 1; t <= 6; ++t) {
         const QPainterPath outline = SmoothClosedCurve(Islands()[t].outline);
         const QPainterPath heart = outline.subtracted(coast.createStroke(outline));
-        // Cutting flattens the curves, so only an island that crosses the octagon is cut.
-        const QPainterPath rim = octagon.contains(outline) ? outline : outline.intersected(octagon);
-        shapes.push_back({toIcon.map(rim), palette[2 + 2 * t]});
-        shapes.push_back({toIcon.map(heart.intersected(octagon)), palette[3 + 2 * t]});
+        shapes.push_back({toIcon.map(WithinOctagon(outline, octagon)), palette[2 + 2 * t]});
+        shapes.push_back({toIcon.map(WithinOctagon(heart, octagon)), palette[3 + 2 * t]});
     }
     return shapes;
 }
