@@ -1,6 +1,6 @@
 // Draws every picture of the game at its own size and at twice the size, and the application
 // icon at each of its sizes, and writes them as PNG files with the resource list that compiles
-// them into the program.
+// them into the program; the application icon also as a scalable SVG for the icon theme.
 #include "assets/pictures/ApplicationIconSizes.h"
 #include "assets/pictures/PicturePainters.h"
 
@@ -45,6 +45,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         qrc << "    <file>" << file << "</file>\n";
+    }
+    const QByteArray svg = ApplicationIconSvg();
+    QFile svgFile(out.filePath(QStringLiteral("icon-scalable.svg")));
+    if (!svgFile.open(QIODevice::WriteOnly) || svgFile.write(svg) != svg.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(svgFile.fileName()));
+        return 1;
     }
     qrc << "  </qresource>\n</RCC>\n";
     qrc.flush();

@@ -2,6 +2,7 @@
 
 #include "form/PictureCatalogue.h"
 
+#include <QByteArray>
 #include <QImage>
 
 // Every picture of the game, drawn in code. `scale` is 1 for the picture at its own size and
@@ -33,6 +34,8 @@ QImage PaintCityView(int stage, int scale);
 QImage PaintBlackBackdrop(int scale);
 QImage PaintWindowIcon(int scale);
 
-// The window icon drawn afresh at `pixels` square, for the desktop's icon theme and for the
-// window to offer at every size; smooth edges from 48 pixels up.
+// The application icon drawn at `pixels` square, for the desktop's icon theme and for the
+// window to offer at every size: the window picture's design with transparent corners.
 QImage PaintApplicationIcon(int pixels);
+// The same icon as a scalable SVG document, for the icon theme's scalable size.
+QByteArray ApplicationIconSvg();
