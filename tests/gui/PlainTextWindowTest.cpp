@@ -2,6 +2,8 @@
 // directory of its own: markup in a line is shown as the characters it is made of, in the
 // error box, in the list's rows and through accessibility, and nothing it names is loaded.
 
+#include "gui/Appearance.h"
+#include "gui/PanelView.h"
 #include "scores/FileLayer.h"
 #include "scores/HighScoreTable.h"
 #include "scores/HighScoreWriter.h"
@@ -12,6 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -237,6 +240,23 @@ TEST_P(MarkupOnTheWindow, ANameTypedIsSavedAndListedCharacterForCharacter) {
     for (int i = 0; i < 11; ++i) std::getline(saved, line);
     EXPECT_EQ(line, row + "\r");
     ExpectFirstRow(row);
+    EXPECT_FALSE(fifo_->Opened());
+}
+
+// The window's labels are drawn from their text as it stands: a label showing markup is as
+// wide as the characters of the markup, not as what the markup would render.
+TEST_P(MarkupOnTheWindow, ALabelIsLaidOutFromItsCharacters) {
+    Start();
+    Label& label = game_.form.LandNamn;
+    label.Text = GetParam().text;
+    label.Visible = true;
+    window_->Sync();
+    ASSERT_NE(label.Parent, nullptr);
+    auto* view = dynamic_cast<PanelView*>(window_->WidgetFor(*label.Parent));
+    ASSERT_NE(view, nullptr);
+    const QFontMetricsF metrics(QFont(ToQFont(label.font), view));
+    EXPECT_NEAR(view->Bounds(label).width(),
+                metrics.horizontalAdvance(QString::fromUtf8(GetParam().text)), 1.0);
     EXPECT_FALSE(fifo_->Opened());
 }
 
