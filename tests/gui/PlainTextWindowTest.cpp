@@ -14,6 +14,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -115,8 +118,7 @@ struct SeenBox {
     QSize screen;
 };
 
-class MarkupOnTheWindow : public ScratchDirectory,
-                          public ::testing::WithParamInterface<MarkupCase> {
+class WindowOverTheFile : public ScratchDirectory {
 protected:
     void SetUp() override {
         ScratchDirectory::SetUp();
@@ -160,6 +162,14 @@ protected:
         window_ = std::make_unique<ShownWindow>(game_);
     }
 
+    // The end of a game won as Mordi with the given score, as the engine leaves it.
+    void Win(int score) {
+        game_.WinnerScore = score;
+        game_.form.LandNamn.Text = "Mordi";
+        game_.OpenHighScoreEntry();
+        window_->Sync();
+    }
+
     QListWidget* List() {
         return qobject_cast<QListWidget*>(window_->WidgetFor(game_.form.HighList));
     }
@@ -193,6 +203,9 @@ protected:
     std::vector<SeenBox> boxes_;
 };
 
+class MarkupOnTheWindow : public WindowOverTheFile,
+                          public ::testing::WithParamInterface<MarkupCase> {};
+
 TEST_P(MarkupOnTheWindow, ABadScoreLineIsQuotedInTheBoxCharacterForCharacter) {
     WriteFile(std::string(GetParam().text) + "\r\n");
     Start();
@@ -223,10 +236,7 @@ TEST_P(MarkupOnTheWindow, ARowOfTheFileIsListedCharacterForCharacter) {
 
 TEST_P(MarkupOnTheWindow, ANameTypedIsSavedAndListedCharacterForCharacter) {
     Start();
-    game_.WinnerScore = 57;
-    game_.form.LandNamn.Text = "Mordi";
-    game_.OpenHighScoreEntry();
-    window_->Sync();
+    Win(57);
     auto* box = qobject_cast<QLineEdit*>(window_->WidgetFor(game_.form.HighText));
     ASSERT_NE(box, nullptr);
     QTest::keyClicks(box, QString::fromUtf8(GetParam().text));
@@ -258,6 +268,32 @@ TEST_P(MarkupOnTheWindow, ALabelIsLaidOutFromItsCharacters) {
     EXPECT_NEAR(view->Bounds(label).width(),
                 metrics.horizontalAdvance(QString::fromUtf8(GetParam().text)), 1.0);
     EXPECT_FALSE(fifo_->Opened());
+}
+
+// A save under a file-size limit of no bytes gives the shortest error text there is; its box
+// still leaves room for the whole caption in a title bar, between the bar's buttons on both
+// sides of it.
+TEST_F(WindowOverTheFile, AShortErrorLeavesRoomForTheWholeCaption) {
+    Start();
+    Win(57);
+    auto* box = qobject_cast<QLineEdit*>(window_->WidgetFor(game_.form.HighText));
+    ASSERT_NE(box, nullptr);
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit nothing = before;
+    nothing.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &nothing), 0);
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_.front().text, "Disk full.");
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const int buttons = 3 * (metrics.height() + 4);
+    EXPECT_GE(boxes_.front().frame.width(), metrics.horizontalAdvance("Dravmoor") + 2 * buttons);
+    EXPECT_FALSE(std::ifstream(HighScoreFileName).is_open()) << "a file was written past the limit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Markup, MarkupOnTheWindow, ::testing::ValuesIn(MarkupCases),
