@@ -28,13 +28,9 @@ void KeepCaptionWhole(QMessageBox& box) {
     const int square = std::max(titleMetrics.height(), boxMetrics.height()) + 4;
     const int wanted = caption + TitleBarSquares * square;
     // The box fixes its own size from its layout, so the room is a spacer across the layout.
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid) {
-        box.setMinimumWidth(wanted);
-        return;
-    }
-    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 void ShowErrorBox(const QString& caption, const QString& text, const QFont& font, QWidget* parent) {
