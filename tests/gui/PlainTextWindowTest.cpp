@@ -182,7 +182,6 @@ protected:
         ASSERT_NE(list, nullptr);
         ASSERT_GE(list->count(), 1);
         EXPECT_EQ(list->item(0)->text().toStdString(), row);
-        EXPECT_EQ(list->item(0)->data(Qt::DisplayRole).toString().toStdString(), row);
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(list);
         ASSERT_NE(access, nullptr);
         QAccessibleInterface* first = nullptr;
