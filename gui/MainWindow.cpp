@@ -4,6 +4,7 @@
 #include "gui/Accessibility.h"
 #include "gui/Appearance.h"
 #include "gui/ControlVisit.h"
+#include "gui/ErrorBox.h"
 #include "gui/PanelKeyboard.h"
 #include "gui/PanelView.h"
 #include "presentation/CitySelection.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -404,10 +404,8 @@ void MainWindow::ShowMessages() {
         const QString text = FromUtf8(form.Messages.front());
         form.Messages.erase(form.Messages.begin());
         showingMessage_ = true;
-        QMessageBox box(QMessageBox::Critical, FromUtf8(form.Caption), text, QMessageBox::Ok,
-                        isVisible() ? this : nullptr);
-        box.setFont(ToQFont(Font{}, zoom_.Factor()));
-        box.exec();
+        ShowErrorBox(FromUtf8(form.Caption), text, ToQFont(Font{}, zoom_.Factor()),
+                     isVisible() ? this : nullptr);
         showingMessage_ = false;
     }
 }

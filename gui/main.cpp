@@ -5,8 +5,13 @@
 #include "sound/OpenAlSound.h"
 
 #include <QApplication>
+#include <csignal>
 
 int main(int argc, char** argv) {
+    // Under a file-size limit, a write past it must fail with EFBIG, never end the game: the
+    // sound server's client sizes a large shared-memory file as it connects, long before a
+    // save, and falls back to the socket when that fails.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dravmoor"));
     // Links the window to its desktop entry, so that a Wayland compositor shows its icon.
