@@ -30,7 +30,7 @@ using HighScoreCrash = ScratchDirectory;
 TEST_F(HighScoreCrash, AKilledSaveLeavesEitherTheOldOrTheNewTable) {
     const HighScoreTable a = Table('A');
     const HighScoreTable b = Table('B');
-    ASSERT_EQ(WriteHighScoreFile(RealFiles(), a), "");
+    ASSERT_EQ(WriteHighScoreFile(RealFiles(), a).Message, "");
 
     FreeRandom random(2024);
     int foundA = 0, foundB = 0;
@@ -40,7 +40,7 @@ TEST_F(HighScoreCrash, AKilledSaveLeavesEitherTheOldOrTheNewTable) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (bool second = true;; second = !second)
-                WriteHighScoreFile(RealFiles(), second ? b : a);
+                WriteHighScoreFile(RealFiles(), second ? b : a).Message;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(random.below(4000)));
         ::kill(child, SIGKILL);
