@@ -89,7 +89,7 @@ public:
                 return false;
             }
             const std::string next(text.data(), std::size_t(length));
-            target = next.front() == '/' || target.find('/') == std::string::npos
+            target = next.starts_with('/') || target.find('/') == std::string::npos
                          ? next
                          : FolderOf(target) + "/" + next;
         }
