@@ -170,6 +170,23 @@ TEST_F(PosixFileLayer, ALinkedFileIsUpdatedWhereTheLinkLeads) {
     EXPECT_TRUE(fs::is_symlink(HighScoreFileName));
 }
 
+// The old file kept aside is the whole file, under the first free name beside the file it
+// lies in, and the names already taken keep what they held.
+TEST_F(PosixFileLayer, TheOldFileIsKeptAsideWholeBesideIt) {
+    ASSERT_TRUE(fs::create_directory("shared"));
+    const std::string old = FormatHighScoreFile(DefaultHighScoreTable()) + std::string(100000, 'x');
+    Put("shared/scores", old);
+    fs::create_symlink("shared/scores", HighScoreFileName);
+    Put("shared/scores.bak", "an earlier one");
+    const HighScoreSave save = WriteHighScoreFile(RealFiles(), NewTable(), true);
+    EXPECT_EQ(save.Message, "");
+    EXPECT_EQ(save.KeptAs, "shared/scores.bak2");
+    EXPECT_EQ(Content("shared/scores.bak2"), old);
+    EXPECT_EQ(Content("shared/scores.bak"), "an earlier one");
+    EXPECT_EQ(Content("shared/scores"), FormatHighScoreFile(NewTable()));
+    EXPECT_EQ(Entries(), (std::set<std::string>{"shared", HighScoreFileName}));
+}
+
 // Runs save as another user (nobody) in the working directory, and hands back what it said.
 // The kernel's checks, not root's leave, decide what that user may do.
 std::string SaveAsAnotherUser(const HighScoreTable& table) {
