@@ -277,6 +277,23 @@ TEST_F(HighScorePanel, AWaitThatRunsOutSaysWhatHappenedAndTheNextSaveWritesTheRe
     EXPECT_EQ(Saved().Scores[1], 57);
 }
 
+// A new game started while the save waits changes nothing of the table it writes.
+TEST_F(HighScorePanel, ANewGameDuringAWaitingSaveLeavesTheResultAsRecorded) {
+    files.failing = MemoryFiles::Step::Lock;
+    files.failError = EWOULDBLOCK;
+    Win(57, "Mordi");
+    form.HighText.Text = "Kim";
+    form.SetFocus(form.Nytt);
+    form.Nytt.OnClick();
+    EXPECT_EQ(form.LandNamn.Text, "") << "the new game has started";
+    EXPECT_TRUE(form.HighSaveTimer.Enabled());
+    files.failing = MemoryFiles::Step::None;
+    form.HighSaveTimer.OnTimer();
+    EXPECT_FALSE(form.HighSaveTimer.Enabled());
+    EXPECT_EQ(Saved().Rows[0], "57000   Inhab.  Mordi  Kim");
+    EXPECT_EQ(Saved().Rows[1], "10000   Inhab.  Mordi  K.M.");
+}
+
 // "Quit" during a waiting save closes the window once the save is done; when it was not, the
 // window stays, so that the player reads why, and a second "Quit" closes it.
 TEST_F(HighScorePanel, QuitWaitsForAWaitingSave) {
