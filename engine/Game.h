@@ -39,6 +39,11 @@ public:
     // The high-score table: scores of entries 1..10 (index 0 unused); the rows are the
     // rows of form.HighList.
     std::array<int, 11> HighScores{};
+    // The file on disk goes on past what the load read; the next save keeps it aside.
+    bool HighScoreFileCut = false;
+    // Ticks of HighSaveTimer a waiting save has waited, and whether "Quit" waits for it.
+    int HighSaveWaits = 0;
+    bool QuitAfterSave = false;
 
     RandomSource& random;
     SoundPort& sound;
@@ -97,6 +102,7 @@ public:
     void HighTextExit();
     void InsertHighScore(int score, const std::string& row);
     void OK2Click();
+    void HighSaveTimerTimer();
 
     // sound/MusicTimer.cpp
     void TimermusicTimer();

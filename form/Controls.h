@@ -137,6 +137,7 @@ inline constexpr int Enter = 13;
 struct EditBox : Control {
     explicit EditBox(std::string name) : Control(ControlKind::EditBox, std::move(name)) {}
     std::string Text;
+    int MaxLength = 0;                    // the most characters the box takes; 0: no limit
     std::function<void(int key)> OnKeyUp; // a key code
     std::function<void()> OnExit;         // runs when the box loses the focus
 };

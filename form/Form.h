@@ -235,6 +235,7 @@ struct Form {
     Timer AnimTimer{"AnimTimer"};
     Timer DatorTimer{"DatorTimer"};
     Timer Timermusic{"Timermusic"};
+    Timer HighSaveTimer{"HighSaveTimer"}; // a save that waits for another copy's lock
 
     // The controls of each territory by its number (entry 0 is empty), and of each house
     // level; every list of them is read from here.
@@ -332,5 +333,5 @@ struct Form {
 
     // Every control, parents before children, for views that walk the whole window.
     std::vector<Control*> AllControls() const;
-    Timer* const Timers[3] = {&AnimTimer, &DatorTimer, &Timermusic};
+    Timer* const Timers[4] = {&AnimTimer, &DatorTimer, &Timermusic, &HighSaveTimer};
 };

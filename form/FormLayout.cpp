@@ -371,4 +371,5 @@ Form::Form() {
     AnimTimer.Interval = 100;
     DatorTimer.Interval = SpeedChoices[DefaultSpeed].Interval;
     Timermusic.Interval = 2000;
+    HighSaveTimer.Interval = 50;
 }

@@ -314,6 +314,8 @@ void MainWindow::SyncWidget(Control& control, QWidget* widget, bool fontChanged)
         },
         [&](const EditBox& box) {
             auto* edit = static_cast<QLineEdit*>(widget);
+            if (box.MaxLength > 0 && edit->maxLength() != box.MaxLength)
+                edit->setMaxLength(box.MaxLength);
             const QString text = FromUtf8(box.Text);
             if (edit->text() != text) edit->setText(text);
         },

@@ -47,13 +47,23 @@ public:
         }
     }
 
+    // The file went on past the read limit.
+    bool Cut() const { return cut_; }
+
 private:
     bool Next(char& c, int& error) {
         if (atEnd_) return true;
         if (position_ == filled_) {
-            const std::size_t wanted = std::min(sizeof buffer_, HighScoreReadLimit - consumed_);
-            const long count = wanted == 0 ? 0 : files_.Read(handle_, buffer_, wanted, error);
+            // At the limit, one more byte tells whether the file goes on.
+            const std::size_t wanted =
+                std::max<std::size_t>(std::min(sizeof buffer_, HighScoreReadLimit - consumed_), 1);
+            const long count = files_.Read(handle_, buffer_, wanted, error);
             if (count < 0) return false;
+            if (count > 0 && consumed_ == HighScoreReadLimit) {
+                cut_ = true;
+                atEnd_ = true;
+                return true;
+            }
             if (count == 0) {
                 atEnd_ = true;
                 return true;
@@ -74,6 +84,7 @@ private:
     std::size_t consumed_ = 0;
     bool atEnd_ = false;
     bool skipLineFeed_ = false;
+    bool cut_ = false;
 };
 
 // A score's number read a byte at a time, so that a score line of any length is judged whole
@@ -169,6 +180,7 @@ HighScoreLoad ReadHighScoreFile(FileLayer& files) {
     }
     LineReader reader(files, handle);
     load.Message = ReadLines(reader, load);
+    load.Cut = reader.Cut();
     files.Close(handle, error);
     return load;
 }

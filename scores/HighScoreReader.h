@@ -11,12 +11,19 @@
 struct HighScoreLoad {
     HighScoreTable Table;
     std::string Message;
+    // The file goes on past what the loader reads: a save would lose the rest.
+    bool Cut = false;
 };
 
-// Only the beginning of the file is looked at, so that any file, however large, loads in
-// bounded time and memory; the rest counts as past the end. Twenty rows as long as the
-// name box can hold fit many times over.
-inline constexpr std::size_t HighScoreReadLimit = std::size_t{1} << 20;
+// The file is read whole up to this size, so that any file, however large, loads in
+// bounded time and memory; beyond it the rest counts as past the end, and the load says
+// so. Ten rows of a mebibyte each fit with room to spare.
+inline constexpr std::size_t HighScoreReadLimit = std::size_t{16} << 20;
+
+// What the player is told about a file that goes on past the read limit.
+inline constexpr const char* HighScoreCutMessage =
+    "The high-score file is longer than the 16 MiB that Dravmoor reads, so its end was left "
+    "out. The whole file will be kept aside before the next save replaces it.";
 
 // Reads the file from the working directory: the default table when it cannot be opened.
 HighScoreLoad ReadHighScoreFile(FileLayer& files);

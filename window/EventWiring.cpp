@@ -43,4 +43,5 @@ void Game::WireEvents() {
     f.AnimTimer.OnTimer = [this] { AnimTimerTimer(); };
     f.DatorTimer.OnTimer = [this] { DatorTimerTimer(); };
     f.Timermusic.OnTimer = [this] { TimermusicTimer(); };
+    f.HighSaveTimer.OnTimer = [this] { HighSaveTimerTimer(); };
 }

@@ -41,5 +41,9 @@ void Game::FormResize() {
 }
 
 void Game::Button2Click() {
-    form.CloseRequested = true;
+    // A save waiting for another copy's lock finishes first; the window closes after it.
+    if (form.HighSaveTimer.Enabled())
+        QuitAfterSave = true;
+    else
+        form.CloseRequested = true;
 }

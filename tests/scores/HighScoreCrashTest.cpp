@@ -3,6 +3,7 @@
 #include "support/FreeRandom.h"
 #include "support/ScratchDirectory.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -30,7 +31,14 @@ using HighScoreCrash = ScratchDirectory;
 TEST_F(HighScoreCrash, AKilledSaveLeavesEitherTheOldOrTheNewTable) {
     const HighScoreTable a = Table('A');
     const HighScoreTable b = Table('B');
-    ASSERT_EQ(WriteHighScoreFile(RealFiles(), a), "");
+    // Kills spread over the first four saves of the child, however long a save takes on this
+    // disk and under this load, so that both tables get their chance to be the last whole one.
+    const auto start = std::chrono::steady_clock::now();
+    for (int save = 0; save < 4; ++save)
+        ASSERT_EQ(WriteHighScoreFile(RealFiles(), save % 2 ? b : a).Message, "");
+    const auto fourSaves = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    ASSERT_EQ(WriteHighScoreFile(RealFiles(), a).Message, "");
 
     FreeRandom random(2024);
     int foundA = 0, foundB = 0;
@@ -42,7 +50,8 @@ TEST_F(HighScoreCrash, AKilledSaveLeavesEitherTheOldOrTheNewTable) {
             for (bool second = true;; second = !second)
                 WriteHighScoreFile(RealFiles(), second ? b : a);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(random.below(4000)));
+        const int spread = static_cast<int>(std::max<long long>(fourSaves.count(), 4000));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.below(spread)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -53,6 +62,7 @@ TEST_F(HighScoreCrash, AKilledSaveLeavesEitherTheOldOrTheNewTable) {
         ASSERT_TRUE(load.Table == a || load.Table == b) << "kill " << kill;
         ++(load.Table == a ? foundA : foundB);
     }
+    std::printf("four saves took %lld us\n", static_cast<long long>(fourSaves.count()));
     std::printf("%d kills: the file held the first table %d times, the second %d times\n", Kills,
                 foundA, foundB);
     EXPECT_GT(foundB, 0) << "no save was ever completed before the kill";

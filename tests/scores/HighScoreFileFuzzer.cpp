@@ -32,13 +32,14 @@ HighScoreLoad LoadFrom(const std::string& content, std::size_t piece, std::size_
     }
     HighScoreLoad load = ReadHighScoreFile(files);
     Require(files.openHandles == 0, "the file is closed");
-    Require(files.bytesRead <= HighScoreReadLimit, "the read stays within its limit");
+    Require(files.bytesRead <= HighScoreReadLimit + 1,
+            "the read stays within its limit and one byte that tells whether the file goes on");
     return load;
 }
 
 HighScoreLoad SaveAndLoad(const HighScoreTable& table) {
     MemoryFiles files;
-    Require(WriteHighScoreFile(files, table).empty(), "a save to a working store succeeds");
+    Require(WriteHighScoreFile(files, table).Message.empty(), "a save to a working store succeeds");
     return LoadFrom(files.files[HighScoreFileName], 1 << 16, 0, false);
 }
 

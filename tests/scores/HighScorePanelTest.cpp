@@ -1,10 +1,12 @@
 #include "engine/Game.h"
 #include "scores/HighScoreReader.h"
+#include "scores/HighScoreRow.h"
 #include "scores/HighScoreWriter.h"
 #include "support/FreeRandom.h"
 #include "support/MemoryFiles.h"
 #include "support/RecordingSound.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,6 +220,150 @@ TEST_F(HighScorePanel, ViewingClearsAndDisablesTheNameBox) {
     EXPECT_EQ(form.HighText.Text, "");
     EXPECT_EQ(form.Focused, &form.OK2);
     EXPECT_TRUE(files.files.empty());
+}
+
+// While another copy holds the folder's lock, the save waits on its timer and the entry ends
+// at once; the try after the lock came free writes the table as it then stands, once.
+TEST_F(HighScorePanel, ASaveWaitsOnItsTimerWhileAnotherCopyHoldsTheLock) {
+    files.failing = MemoryFiles::Step::Lock;
+    files.failError = EWOULDBLOCK;
+    Win(57, "Mordi");
+    form.HighText.Text = "Kim";
+    game.HighTextKeyUp(KeyCode::Enter);
+    EXPECT_TRUE(form.HighSaveTimer.Enabled());
+    EXPECT_TRUE(form.Messages.empty());
+    EXPECT_FALSE(form.HighText.Enabled) << "the entry is over";
+    EXPECT_EQ(form.HighList.Rows[0], "57000   Inhab.  Mordi  Kim");
+    const unsigned starts = form.HighSaveTimer.Starts();
+    for (int tick = 0; tick < 20; ++tick) form.HighSaveTimer.OnTimer();
+    EXPECT_TRUE(form.HighSaveTimer.Enabled());
+    EXPECT_EQ(form.HighSaveTimer.Starts(), starts) << "one wait, not one per try";
+    EXPECT_TRUE(files.files.empty());
+
+    // A second result while the save waits joins it: one save, with both.
+    Win(60, "Quae");
+    form.HighText.Text = "Lo";
+    game.HighTextKeyUp(KeyCode::Enter);
+    EXPECT_EQ(form.HighSaveTimer.Starts(), starts);
+    EXPECT_EQ(game.HighSaveWaits, 0) << "a new result waits anew";
+
+    files.failing = MemoryFiles::Step::None;
+    form.HighSaveTimer.OnTimer();
+    EXPECT_FALSE(form.HighSaveTimer.Enabled());
+    EXPECT_TRUE(form.Messages.empty());
+    EXPECT_EQ(Saved().Rows[0], "60000   Inhab.  Quae  Lo");
+    EXPECT_EQ(Saved().Rows[1], "57000   Inhab.  Mordi  Kim");
+    EXPECT_EQ(game.HighScores[3], 10);
+    EXPECT_EQ(game.HighScores[10], 3) << "each result stands once";
+}
+
+TEST_F(HighScorePanel, AWaitThatRunsOutSaysWhatHappenedAndTheNextSaveWritesTheResult) {
+    files.failing = MemoryFiles::Step::Lock;
+    files.failError = EWOULDBLOCK;
+    Win(57, "Mordi");
+    game.HighTextKeyUp(KeyCode::Enter);
+    int ticks = 0;
+    for (; form.HighSaveTimer.Enabled() && ticks < 1000; ++ticks) form.HighSaveTimer.OnTimer();
+    EXPECT_EQ(ticks * form.HighSaveTimer.Interval, 5000) << "the wait is bounded";
+    EXPECT_EQ(form.Messages,
+              std::vector<std::string>{"Another Dravmoor kept the high-score file busy for too "
+                                       "long, so the high scores could not be saved. They stay "
+                                       "in the list and are saved with the next high score."});
+    EXPECT_TRUE(files.files.empty());
+    EXPECT_EQ(game.HighScores[1], 57);
+
+    files.failing = MemoryFiles::Step::None;
+    game.SaveHighScores();
+    EXPECT_EQ(Saved().Scores[1], 57);
+}
+
+// A new game started while the save waits changes nothing of the table it writes.
+TEST_F(HighScorePanel, ANewGameDuringAWaitingSaveLeavesTheResultAsRecorded) {
+    files.failing = MemoryFiles::Step::Lock;
+    files.failError = EWOULDBLOCK;
+    Win(57, "Mordi");
+    form.HighText.Text = "Kim";
+    form.SetFocus(form.Nytt);
+    form.Nytt.OnClick();
+    EXPECT_EQ(form.LandNamn.Text, "") << "the new game has started";
+    EXPECT_TRUE(form.HighSaveTimer.Enabled());
+    files.failing = MemoryFiles::Step::None;
+    form.HighSaveTimer.OnTimer();
+    EXPECT_FALSE(form.HighSaveTimer.Enabled());
+    EXPECT_EQ(Saved().Rows[0], "57000   Inhab.  Mordi  Kim");
+    EXPECT_EQ(Saved().Rows[1], "10000   Inhab.  Mordi  K.M.");
+}
+
+// "Quit" during a waiting save closes the window once the save is done; when it was not, the
+// window stays, so that the player reads why, and a second "Quit" closes it.
+TEST_F(HighScorePanel, QuitWaitsForAWaitingSave) {
+    for (const bool lockComesFree : {true, false}) {
+        files.files.clear();
+        form.Messages.clear();
+        files.failing = MemoryFiles::Step::Lock;
+        files.failError = EWOULDBLOCK;
+        Win(57, "Mordi");
+        form.HighText.Text = "Kim";
+        form.SetFocus(form.Button2); // the click on "Quit" takes the focus first
+        form.Button2.OnClick();
+        EXPECT_EQ(Saved().Scores[1], 10) << lockComesFree;
+        EXPECT_FALSE(form.CloseRequested) << lockComesFree;
+        if (lockComesFree) files.failing = MemoryFiles::Step::None;
+        while (form.HighSaveTimer.Enabled()) form.HighSaveTimer.OnTimer();
+        EXPECT_EQ(form.CloseRequested, lockComesFree);
+        EXPECT_EQ(Saved().Scores[1], lockComesFree ? 57 : 10);
+        EXPECT_EQ(form.Messages.size(), lockComesFree ? 0u : 1u);
+        if (!lockComesFree) {
+            form.Button2.OnClick();
+            EXPECT_TRUE(form.CloseRequested);
+        }
+        form.CloseRequested = false;
+    }
+}
+
+// A file longer than the loader reads is said to be cut at start-up; the first save keeps the
+// whole of it aside and says where, and later saves keep nothing more.
+TEST_F(HighScorePanel, AFileCutByTheReadLimitIsKeptAsideBeforeTheFirstSave) {
+    HighScoreTable table = DefaultHighScoreTable();
+    table.Rows[9] = std::string(HighScoreReadLimit, 'x');
+    const std::string file = FormatHighScoreFile(table);
+    files.files[HighScoreFileName] = file;
+    game.LoadHighScores();
+    EXPECT_EQ(form.Messages, std::vector<std::string>{HighScoreCutMessage});
+    EXPECT_EQ(form.Messages[0].back(), '.');
+    EXPECT_EQ(form.HighList.Rows[0], table.Rows[0]);
+    form.Messages.clear();
+
+    Win(57, "Mordi");
+    game.HighTextKeyUp(KeyCode::Enter);
+    EXPECT_EQ(form.Messages, std::vector<std::string>{
+                                 "The whole old high-score file was kept as highscr.qwe.bak."});
+    EXPECT_EQ(files.files["highscr.qwe.bak"], file);
+    EXPECT_EQ(Saved().Scores[1], 57);
+    form.Messages.clear();
+
+    game.SaveHighScores();
+    EXPECT_TRUE(form.Messages.empty());
+    EXPECT_EQ(files.files.size(), 2u) << "the original is kept once";
+}
+
+// The name box takes as many characters as a row of the file holds: ten rows built from the
+// longest score text, the longest territory name and a name that fills the box make a file
+// that loads back whole, and one character more would not.
+TEST_F(HighScorePanel, TheNameBoxTakesWhatARowOfTheFileHolds) {
+    ASSERT_EQ(form.HighText.MaxLength, static_cast<int>(HighScoreNameRoom));
+    const std::string row =
+        BuildHighScoreRow(INT_MIN, "Mordi", std::string(HighScoreNameRoom, 'n'));
+    EXPECT_EQ(row.size(), HighScoreRowRoom);
+    for (const std::size_t extra : {std::size_t{0}, std::size_t{1}}) {
+        HighScoreTable table;
+        for (int entry = 1; entry <= HighScoreEntries; ++entry) table.Scores[entry] = INT_MIN;
+        for (std::string& stored : table.Rows) stored = row + std::string(extra, 'e');
+        files.files[HighScoreFileName] = FormatHighScoreFile(table);
+        const HighScoreLoad load = ReadHighScoreFile(files);
+        EXPECT_EQ(load.Cut, extra > 0) << extra;
+        EXPECT_EQ(load.Table == table, extra == 0) << extra;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "scores/HighScoreReader.h"
 #include "scores/HighScoreWriter.h"
 #include "support/ScratchDirectory.h"
+#include "support/TestGame.h"
 
 #include <array>
 #include <chrono>
@@ -48,6 +49,15 @@ struct CopyReport {
 
 constexpr int Saves = 100;
 
+// A save that tries again while the other copy holds the lock, as the game's timer does.
+std::string SaveWhenFree(const HighScoreTable& table) {
+    for (;;) {
+        const HighScoreSave save = WriteHighScoreFile(RealFiles(), table);
+        if (!save.Busy) return save.Message;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 // A child process that waits for the gate, saves its tables and reports.
 pid_t StartCopy(int copy, int gate, int report) {
     const pid_t child = ::fork();
@@ -57,7 +67,7 @@ pid_t StartCopy(int copy, int gate, int report) {
     CopyReport result;
     for (int save = 1; save <= Saves; ++save) {
         const double start = Now();
-        const std::string message = WriteHighScoreFile(RealFiles(), Table(copy, save));
+        const std::string message = SaveWhenFree(Table(copy, save));
         if (save == Saves) result.lastStart = start, result.lastEnd = Now();
         if (!message.empty() && result.failures++ == 0)
             std::snprintf(result.firstFailure, sizeof result.firstFailure, "%s", message.c_str());
@@ -72,7 +82,7 @@ using HighScoreProcesses = ScratchDirectory;
 // reads: every save lands whole, every read sees one whole table, no copy's tables go back
 // in time, and the last save to finish is the one on disk.
 TEST_F(HighScoreProcesses, SavesOfTwoCopiesFollowOneAnotherAndReadersSeeWholeTables) {
-    ASSERT_EQ(WriteHighScoreFile(RealFiles(), Table(0, 0)), "");
+    ASSERT_EQ(WriteHighScoreFile(RealFiles(), Table(0, 0)).Message, "");
     int gate[2], reports[2][2];
     ASSERT_EQ(::pipe(gate), 0);
     ASSERT_EQ(::pipe(reports[0]), 0);
@@ -126,28 +136,45 @@ TEST_F(HighScoreProcesses, SavesOfTwoCopiesFollowOneAnotherAndReadersSeeWholeTab
     for (int* pipe : {gate, reports[0], reports[1]}) ::close(pipe[0]), ::close(pipe[1]);
 }
 
-// Another copy in the middle of its save holds the folder's lock: a save waits for it, and
-// gives up with a message, touching nothing, when the lock is never released.
+// Another copy in the middle of its save holds the folder's lock: the game's save waits for
+// it on its timer, without holding up the window, and saves once the lock is free; a lock
+// that is never released makes it give up with a message, touching nothing.
 TEST_F(HighScoreProcesses, ASaveWaitsForTheLockOfAnotherSaveAndGivesUpAfterAWhile) {
-    ASSERT_EQ(WriteHighScoreFile(RealFiles(), Table(0, 0)), "");
+    ASSERT_EQ(WriteHighScoreFile(RealFiles(), Table(0, 0)).Message, "");
     const int other = ::open(".", O_RDONLY | O_DIRECTORY);
     ASSERT_GE(other, 0);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
 
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(WriteHighScoreFile(RealFiles(), Table(1, 1)), "File access denied.");
-    std::printf("a lock never released: the save gave up after %.1f s\n",
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    TestGame t;
+    Game game{t.random, t.sound, RealFiles()};
+    game.LoadHighScores();
+    game.HighScores[1] = 1001;
+    game.SaveHighScores();
+    EXPECT_TRUE(game.form.HighSaveTimer.Enabled());
+    int ticks = 0;
+    while (game.form.HighSaveTimer.Enabled() && ticks < 1000) {
+        game.form.HighSaveTimer.OnTimer();
+        ++ticks;
+    }
+    std::printf("a lock never released: the save gave up after %d waits of %d ms\n", ticks,
+                game.form.HighSaveTimer.Interval);
+    EXPECT_EQ(ticks * game.form.HighSaveTimer.Interval, 5000);
+    ASSERT_EQ(game.form.Messages.size(), 1u);
+    EXPECT_NE(game.form.Messages[0].find("Another Dravmoor kept the high-score file busy"),
+              std::string::npos);
     EXPECT_EQ(ReadHighScoreFile(RealFiles()).Table, Table(0, 0));
     EXPECT_FALSE(fs::exists(HighScoreTempName));
 
-    std::thread release([other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ::flock(other, LOCK_UN);
-    });
-    EXPECT_EQ(WriteHighScoreFile(RealFiles(), Table(1, 2)), "");
-    release.join();
-    EXPECT_EQ(ReadHighScoreFile(RealFiles()).Table, Table(1, 2));
+    game.form.Messages.clear();
+    game.SaveHighScores();
+    EXPECT_TRUE(game.form.HighSaveTimer.Enabled());
+    game.form.HighSaveTimer.OnTimer();
+    ::flock(other, LOCK_UN);
+    EXPECT_TRUE(game.form.HighSaveTimer.Enabled()) << "still held at the last try";
+    game.form.HighSaveTimer.OnTimer();
+    EXPECT_FALSE(game.form.HighSaveTimer.Enabled());
+    EXPECT_TRUE(game.form.Messages.empty());
+    EXPECT_EQ(ReadHighScoreFile(RealFiles()).Table.Scores[1], 1001);
     ::close(other);
 }
 
@@ -157,7 +184,7 @@ TEST_F(HighScoreProcesses, ASaveWaitsForTheLockOfAnotherSaveAndGivesUpAfterAWhil
 TEST_F(HighScoreProcesses, AFileSizeLimitIsReportedAsAFullDisk) {
     const HighScoreTable old = Table(0, 0);
     for (const rlim_t limit : {rlim_t{0}, rlim_t{100}, rlim_t{4096}, rlim_t{150000}}) {
-        ASSERT_EQ(WriteHighScoreFile(RealFiles(), old), "");
+        ASSERT_EQ(WriteHighScoreFile(RealFiles(), old).Message, "");
         int report[2];
         ASSERT_EQ(::pipe(report), 0);
         const pid_t child = ::fork();
@@ -166,7 +193,7 @@ TEST_F(HighScoreProcesses, AFileSizeLimitIsReportedAsAFullDisk) {
             std::signal(SIGXFSZ, SIG_DFL);
             const rlimit size{limit, limit};
             if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(2);
-            const std::string message = WriteHighScoreFile(RealFiles(), Table(1, 1));
+            const std::string message = WriteHighScoreFile(RealFiles(), Table(1, 1)).Message;
             ::_exit(::write(report[1], message.data(), message.size()) < 0 ? 3 : 0);
         }
         ::close(report[1]);

@@ -204,22 +204,66 @@ TEST(HighScoreReader, AReadErrorKeepsWhatWasReadAndSaysWhy) {
     }
 }
 
-TEST(HighScoreReader, LooksAtNoMoreThanTheBeginningOfAHugeFile) {
+TEST(HighScoreReader, LooksAtNoMoreThanTheBeginningOfAHugeFileAndSaysItWasCut) {
     MemoryFiles files;
     files.files[HighScoreFileName] = std::string(3 * HighScoreReadLimit, '7');
     HighScoreLoad load = ReadHighScoreFile(files);
-    EXPECT_LE(files.bytesRead, HighScoreReadLimit);
-    EXPECT_EQ(load.Message, "'" + std::string(80, '7') + "\u2026' is not a valid integer value.");
+    EXPECT_LE(files.bytesRead, HighScoreReadLimit + 1);
+    // A character, not a one-character literal: GCC 12 sees a false overlap (-Wrestrict).
+    EXPECT_EQ(load.Message, '\'' + std::string(80, '7') + "\u2026' is not a valid integer value.");
     EXPECT_EQ(load.Table, Table({}));
+    EXPECT_TRUE(load.Cut);
 
     files.bytesRead = 0;
     files.files[HighScoreFileName] =
         Scores + std::string(2 * HighScoreReadLimit, 'x') + "\r\nnext\r\n";
     load = ReadHighScoreFile(files);
-    EXPECT_LE(files.bytesRead, HighScoreReadLimit);
+    EXPECT_LE(files.bytesRead, HighScoreReadLimit + 1);
     EXPECT_EQ(load.Message, "");
     EXPECT_EQ(load.Table,
               Table(ScoresRead, {std::string(HighScoreReadLimit - Scores.size(), 'x')}));
+    EXPECT_TRUE(load.Cut) << "the rest of the first row and the second row were left out";
+}
+
+// Rows of any length up to the read limit come back whole; only a file that goes on past the
+// limit counts as cut, and then only the bytes beyond it are missing.
+TEST(HighScoreReader, LongRowsLoadWholeUpToTheReadLimit) {
+    const std::size_t mebibyte = std::size_t{1} << 20;
+    // Ten rows whose lines fill the file to exactly the limit, the last one longer.
+    const std::size_t filling = (HighScoreReadLimit - Scores.size()) / 10 - 2;
+    std::vector<std::string> full(10, std::string(filling, 'f'));
+    full[9].append(HighScoreReadLimit - Scores.size() - 10 * (filling + 2), 'l');
+    const struct {
+        const char* what;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"a row of a mebibyte before nine short ones",
+         {std::string(mebibyte, 'a'), "b", "c", "d", "e", "f", "g", "h", "i", "j"}},
+        {"ten rows of 200,000 bytes", std::vector<std::string>(10, std::string(200000, 'r'))},
+        {"ten rows of a mebibyte", std::vector<std::string>(10, std::string(mebibyte, 'm'))},
+        {"rows that fill the file to the limit", full},
+    };
+    for (const auto& c : cases) {
+        const HighScoreTable table = Table(ScoresRead, c.rows);
+        MemoryFiles files;
+        files.files[HighScoreFileName] = FormatHighScoreFile(table) + "after the last line";
+        const HighScoreLoad load = ReadHighScoreFile(files);
+        EXPECT_EQ(load.Message, "") << c.what;
+        EXPECT_TRUE(load.Table == table) << c.what;
+        EXPECT_FALSE(load.Cut) << c.what;
+        EXPECT_EQ(files.openHandles, 0) << c.what;
+    }
+
+    // Three bytes more in the last row put its last byte and its line end past the limit.
+    std::vector<std::string> longer = full;
+    longer[9] += "xyz";
+    MemoryFiles files;
+    files.files[HighScoreFileName] = FormatHighScoreFile(Table(ScoresRead, longer));
+    const HighScoreLoad load = ReadHighScoreFile(files);
+    EXPECT_EQ(load.Message, "");
+    EXPECT_TRUE(load.Cut);
+    longer[9].pop_back();
+    EXPECT_TRUE(load.Table == Table(ScoresRead, longer)) << "the row up to the limit";
 }
 
 } // namespace

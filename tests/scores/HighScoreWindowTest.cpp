@@ -1,4 +1,5 @@
 #include "scores/HighScoreReader.h"
+#include "scores/HighScoreRow.h"
 #include "scores/HighScoreWriter.h"
 #include "support/FreeRandom.h"
 #include "support/MemoryFiles.h"
@@ -6,11 +7,13 @@
 #include "support/ShownWindow.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,6 +164,42 @@ TEST_F(HighScoreWindow, ARowTooWideForTheListIsCutAtTheListsEdge) {
             inkAtTheEdge += qGray(image.pixel(x, y)) < 128;
     EXPECT_GT(inkAtTheEdge, 0) << "the row ends in an ellipsis, or short of the edge";
     EXPECT_EQ(list->item(0)->text().toStdString(), table.Rows[0]);
+}
+
+// While a save waits for another copy's lock, the window goes on handling events: the save's
+// tries come from the timer, a click on "Help" opens the help page meanwhile, and the save
+// lands from the timer once the lock is free.
+TEST_F(HighScoreWindow, TheWindowHandlesEventsWhileASaveWaitsForTheLock) {
+    const auto waitFor = [](const std::function<bool()>& done) {
+        QDeadlineTimer deadline(4000); // well within the save's patience
+        while (!done() && !deadline.hasExpired()) QTest::qWait(10);
+        return done();
+    };
+    files.failing = MemoryFiles::Step::Lock;
+    files.failError = EWOULDBLOCK;
+    Win(57, "Mordi");
+    QTest::keyClicks(NameBox(), "Kim");
+    QTest::keyClick(NameBox(), Qt::Key_Return);
+    EXPECT_TRUE(game.form.HighSaveTimer.Enabled());
+    EXPECT_FALSE(NameBox()->isEnabled()) << "the entry is over";
+    ASSERT_TRUE(waitFor([this] { return game.HighSaveWaits >= 3; })) << "the timer did not try";
+
+    QTest::mouseClick(ButtonOf(game.form.Hjalp), Qt::LeftButton);
+    EXPECT_TRUE(window.WidgetFor(game.form.PanelHjalp)->isVisible());
+    EXPECT_TRUE(game.form.HighSaveTimer.Enabled()) << "the click came while the save waited";
+    EXPECT_TRUE(files.files.empty());
+
+    files.failing = MemoryFiles::Step::None;
+    ASSERT_TRUE(waitFor([this] { return !game.form.HighSaveTimer.Enabled(); }));
+    EXPECT_EQ(SavedRow(1), "57000   Inhab.  Mordi  Kim");
+    EXPECT_TRUE(game.form.Messages.empty());
+}
+
+// The name box takes no more characters than a row of the file holds.
+TEST_F(HighScoreWindow, TheNameBoxTakesNoMoreThanARowHolds) {
+    game.LoadHighScores();
+    window.Sync();
+    EXPECT_EQ(NameBox()->maxLength(), static_cast<int>(HighScoreNameRoom));
 }
 
 } // namespace

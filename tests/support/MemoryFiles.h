@@ -6,14 +6,36 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 
 // A file system in memory whose operations a test can make fail, one step at a time.
 class MemoryFiles : public FileLayer {
 public:
-    enum class Step { None, OpenRead, Read, Create, Write, Flush, Close, Rename, Lock, SyncFolder };
+    enum class Step {
+        None,
+        OpenRead,
+        Read,
+        Resolve,
+        Create,
+        CreateUnique,
+        Write,
+        Flush,
+        Close,
+        KeepAside,
+        Rename,
+        Lock,
+        SyncFolder
+    };
 
     std::map<std::string, std::string> files;
+    // Names that something other than a file holds (a directory, another user's file), which
+    // Create cannot replace.
+    std::set<std::string> blocked;
+    // Symbolic links, by name, to the name they point at.
+    std::map<std::string, std::string> links;
+    // The folder whose lock the last save took.
+    std::string lockedFolder;
     // The step that fails, with this error number; a read fails once this many bytes were
     // handed out.
     Step failing = Step::None;
@@ -53,9 +75,31 @@ public:
         return static_cast<long>(count);
     }
 
+    bool ResolveLink(const std::string& name, std::string& target, int& error) override {
+        if (Fails(Step::Resolve, error)) return false;
+        target = name;
+        for (auto link = links.find(target); link != links.end(); link = links.find(target))
+            target = link->second;
+        return true;
+    }
+
     int Create(const std::string& name, int& error) override {
         if (Fails(Step::Create, error)) return -1;
+        if (blocked.count(name)) {
+            error = EISDIR;
+            return -1;
+        }
         CountUnlocked();
+        files[name].clear();
+        return Open(name, 0);
+    }
+
+    int CreateUnique(const std::string& prefix, std::string& name, int& error) override {
+        if (Fails(Step::CreateUnique, error)) return -1;
+        CountUnlocked();
+        int number = 0;
+        do name = prefix + std::to_string(++number);
+        while (files.count(name) || blocked.count(name));
         files[name].clear();
         return Open(name, 0);
     }
@@ -80,6 +124,18 @@ public:
         return !Fails(Step::Close, error);
     }
 
+    bool KeepAside(const std::string& name, const std::string& aside, int& error) override {
+        if (Fails(Step::KeepAside, error)) return false;
+        CountUnlocked();
+        const auto file = files.find(name);
+        if (file == files.end() || files.count(aside) || blocked.count(aside)) {
+            error = file == files.end() ? ENOENT : EEXIST;
+            return false;
+        }
+        files[aside] = file->second;
+        return true;
+    }
+
     bool Rename(const std::string& from, const std::string& to, int& error) override {
         if (Fails(Step::Rename, error)) return false;
         CountUnlocked();
@@ -99,8 +155,9 @@ public:
         return true;
     }
 
-    int LockFolder(int& error) override {
+    int LockFolder(const std::string& folder, int& error) override {
         if (Fails(Step::Lock, error)) return -1;
+        lockedFolder = folder;
         lockHandle_ = Open(".", 0);
         return lockHandle_;
     }

@@ -12,15 +12,24 @@ class NoFiles : public FileLayer {
 public:
     int OpenRead(const std::string&, int& error) override { return Refuse(error); }
     long Read(int, char*, std::size_t, int& error) override { return Refuse(error); }
+    bool ResolveLink(const std::string&, std::string&, int& error) override {
+        return Refuse(error) == 0;
+    }
     int Create(const std::string&, int& error) override { return Refuse(error); }
+    int CreateUnique(const std::string&, std::string&, int& error) override {
+        return Refuse(error);
+    }
     bool Write(int, const char*, std::size_t, int& error) override { return Refuse(error) == 0; }
     bool Flush(int, int& error) override { return Refuse(error) == 0; }
     bool Close(int, int& error) override { return Refuse(error) == 0; }
+    bool KeepAside(const std::string&, const std::string&, int& error) override {
+        return Refuse(error) == 0;
+    }
     bool Rename(const std::string&, const std::string&, int& error) override {
         return Refuse(error) == 0;
     }
     bool Remove(const std::string&, int& error) override { return Refuse(error) == 0; }
-    int LockFolder(int& error) override { return Refuse(error); }
+    int LockFolder(const std::string&, int& error) override { return Refuse(error); }
     bool SyncFolder(int, int& error) override { return Refuse(error) == 0; }
 
 private:
