@@ -60,7 +60,6 @@ bool DrawnUnderZoom(QStyle::PrimitiveElement element) {
     case QStyle::PE_FrameFocusRect:
     case QStyle::PE_FrameDefaultButton:
     case QStyle::PE_FrameButtonBevel:
-    case QStyle::PE_Frame:
     case QStyle::PE_FrameLineEdit:
     case QStyle::PE_PanelLineEdit:
     case QStyle::PE_FrameGroupBox:
@@ -131,6 +130,10 @@ void ZoomedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
                 return;
             }
         }
+        if (element == PE_Frame) {
+            DrawPlainFrame(*option, painter, widget);
+            return;
+        }
         if (DrawnUnderZoom(element)) {
             DrawAtLayoutSize(element, *option, painter, widget);
             return;
@@ -179,6 +182,38 @@ void ZoomedStyle::DrawAtLayoutSize(PrimitiveElement element, const QStyleOption&
         QStyleOption copy(option);
         draw(copy);
     }
+}
+
+void ZoomedStyle::DrawPlainFrame(const QStyleOption& option, QPainter* painter,
+                                 const QWidget* widget) const {
+    // The base style draws a plain frame as a one-pixel rectangle without smoothing, which
+    // stretched would lose half its width outside the frame. Its colour is taken from its frame
+    // at the layout size, and the frame drawn as bands as wide as a zoomed line.
+    const QRect zoomed = option.rect;
+    const int width = std::max(3, static_cast<int>(std::lround(zoomed.width() / zoom_)));
+    const int height = std::max(3, static_cast<int>(std::lround(zoomed.height() / zoom_)));
+    QImage layout(width, height, QImage::Format_ARGB32_Premultiplied);
+    layout.fill(Qt::transparent);
+    {
+        QStyleOption copy(option);
+        copy.rect = layout.rect();
+        QPainter onLayout(&layout);
+        ++atLayoutSize_;
+        QProxyStyle::drawPrimitive(PE_Frame, &copy, &onLayout, widget);
+        --atLayoutSize_;
+    }
+    const int line = std::max(1, static_cast<int>(std::lround(zoom_)));
+    const auto band = [&](int x, int y, const QRect& on) {
+        const QColor colour = layout.pixelColor(x, y);
+        if (colour.alpha() > 0) painter->fillRect(on, colour);
+    };
+    band(width / 2, 0, QRect(zoomed.left(), zoomed.top(), zoomed.width(), line));
+    band(width / 2, height - 1,
+         QRect(zoomed.left(), zoomed.bottom() + 1 - line, zoomed.width(), line));
+    band(0, height / 2,
+         QRect(zoomed.left(), zoomed.top() + line, line, zoomed.height() - 2 * line));
+    band(width - 1, height / 2,
+         QRect(zoomed.right() + 1 - line, zoomed.top() + line, line, zoomed.height() - 2 * line));
 }
 
 void ZoomedStyle::DrawBevel(const QStyleOptionButton& option, QPainter* painter,

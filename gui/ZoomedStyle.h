@@ -35,6 +35,8 @@ private:
     // The base style's drawing of the element at the layout size, stretched by the zoom.
     void DrawAtLayoutSize(PrimitiveElement element, const QStyleOption& option, QPainter* painter,
                           const QWidget* widget) const;
+    // A plain frame at the zoomed size, each side in the colour the base style gives it.
+    void DrawPlainFrame(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
     // A button bevel at the zoomed size, in the colours the base style gives it.
     void DrawBevel(const QStyleOptionButton& option, QPainter* painter,
                    const QWidget* widget) const;

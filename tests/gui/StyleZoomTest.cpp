@@ -48,10 +48,10 @@ QSize IndicatorSize(QRadioButton* radio) {
     return QSize(right - left, bottom - top + 1);
 }
 
-// How thick a push button's frame is drawn: the dark pixels from its left edge inwards, half
-// way down.
-int FrameWidth(QPushButton* button) {
-    const QImage shot = button->grab().toImage();
+// How thick a push button's or a list's frame is drawn: the dark pixels from its left edge
+// inwards, half way down.
+int FrameWidth(QWidget* widget) {
+    const QImage shot = widget->grab().toImage();
     const int y = shot.height() / 2;
     int x = 0;
     while (x < shot.width() / 2 && qGray(shot.pixel(x, y)) < 128) ++x;
@@ -62,6 +62,7 @@ struct Look {
     QSize indicator;
     int frame = 0;
     int focusedFrame = 0;
+    int listFrame = 0;
     int indicatorMetric = 0;
     int frameMetric = 0;
     int focusMarginMetric = 0;
@@ -84,11 +85,12 @@ protected:
         window.reset();
         window = std::make_unique<ShownWindow>(t.game, size);
         t.form.RGroupDemo.Visible = true;
+        t.form.PanelHigh.Visible = true;
         t.form.SetFocus(t.form.Demo);
         window->Sync();
     }
-    // The look of a radio button of the speed choice, of "New Game" and of the focused
-    // "Demo", once the window has the given size.
+    // The look of a radio button of the speed choice, of "New Game", of the focused "Demo"
+    // and of the high-score list, once the window has the given size.
     Look LookAt(QSize size) {
         window->resize(size);
         QApplication::processEvents();
@@ -100,6 +102,7 @@ protected:
         return {IndicatorSize(radio),
                 FrameWidth(plain),
                 FrameWidth(focused),
+                FrameWidth(window->WidgetFor(t.form.HighList)),
                 style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio),
                 style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, plain),
                 style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, plain)};
@@ -108,6 +111,7 @@ protected:
         EXPECT_EQ(look.indicator, unzoomed.indicator) << what;
         EXPECT_EQ(look.frame, unzoomed.frame) << what;
         EXPECT_EQ(look.focusedFrame, unzoomed.focusedFrame) << what;
+        EXPECT_EQ(look.listFrame, unzoomed.listFrame) << what;
         EXPECT_EQ(look.indicatorMetric, unzoomed.indicatorMetric) << what;
         EXPECT_EQ(look.frameMetric, unzoomed.frameMetric) << what;
         EXPECT_EQ(look.focusMarginMetric, unzoomed.focusMarginMetric) << what;
@@ -123,6 +127,7 @@ TEST_P(StyleAtZoom, IndicatorsAndFramesGrowWithTheZoomAndComeBackAtZoomOne) {
     const Look before = LookAt(unzoomed);
     ASSERT_GT(before.indicator.width(), 0) << "no radio indicator drawn";
     ASSERT_GT(before.frame, 0) << "no button frame drawn";
+    ASSERT_GT(before.listFrame, 0) << "no list frame drawn";
 
     const double zoom = GetParam().zoom;
     const Look zoomed = LookAt(GetParam().window);
@@ -133,6 +138,7 @@ TEST_P(StyleAtZoom, IndicatorsAndFramesGrowWithTheZoomAndComeBackAtZoomOne) {
     EXPECT_NEAR(zoomed.indicator.height(), before.indicator.height() * zoom, 1);
     EXPECT_NEAR(zoomed.frame, before.frame * zoom, 1);
     EXPECT_NEAR(zoomed.focusedFrame, before.focusedFrame * zoom, 1);
+    EXPECT_NEAR(zoomed.listFrame, before.listFrame * zoom, 1);
     EXPECT_NEAR(zoomed.indicatorMetric, before.indicatorMetric * zoom, 0.5);
     EXPECT_NEAR(zoomed.frameMetric, before.frameMetric * zoom, 0.5);
     EXPECT_NEAR(zoomed.focusMarginMetric, before.focusMarginMetric * zoom, 0.5);
