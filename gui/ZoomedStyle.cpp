@@ -1,5 +1,7 @@
 #include "gui/ZoomedStyle.h"
 
+#include "gui/WindowZoom.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -80,6 +82,22 @@ template <class Kind, class Use> bool WithCopy(const QStyleOption& option, Use u
 
 } // namespace
 
+template <class Option>
+QImage ZoomedStyle::AtLayoutSize(PrimitiveElement element, const Option& option,
+                                 const QWidget* widget) const {
+    const QSize layout(std::max(3, static_cast<int>(std::lround(option.rect.width() / zoom_))),
+                       std::max(3, static_cast<int>(std::lround(option.rect.height() / zoom_))));
+    QImage image(layout, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    Option copy(option);
+    copy.rect = image.rect();
+    QPainter onLayout(&image);
+    ++atLayoutSize_;
+    QProxyStyle::drawPrimitive(element, &copy, &onLayout, widget);
+    --atLayoutSize_;
+    return image;
+}
+
 ZoomedStyle::ZoomedStyle(QStyle* base) : QProxyStyle(base) {}
 
 ZoomedStyle& ZoomedStyle::OfApplication() {
@@ -103,7 +121,7 @@ void ZoomedStyle::SetZoom(double zoom) {
 }
 
 int ZoomedStyle::Zoomed(int layout) const {
-    return std::max(1, static_cast<int>(std::lround(layout * zoom_)));
+    return std::max(1, WindowZoom(zoom_).Scale(layout));
 }
 
 int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -190,19 +208,10 @@ void ZoomedStyle::DrawPlainFrame(const QStyleOption& option, QPainter* painter,
     // stretched would lose half its width outside the frame. Its colour is taken from its frame
     // at the layout size, and the frame drawn as bands as wide as a zoomed line.
     const QRect zoomed = option.rect;
-    const int width = std::max(3, static_cast<int>(std::lround(zoomed.width() / zoom_)));
-    const int height = std::max(3, static_cast<int>(std::lround(zoomed.height() / zoom_)));
-    QImage layout(width, height, QImage::Format_ARGB32_Premultiplied);
-    layout.fill(Qt::transparent);
-    {
-        QStyleOption copy(option);
-        copy.rect = layout.rect();
-        QPainter onLayout(&layout);
-        ++atLayoutSize_;
-        QProxyStyle::drawPrimitive(PE_Frame, &copy, &onLayout, widget);
-        --atLayoutSize_;
-    }
-    const int line = std::max(1, static_cast<int>(std::lround(zoom_)));
+    const QImage layout = AtLayoutSize(PE_Frame, option, widget);
+    const int width = layout.width();
+    const int height = layout.height();
+    const int line = WindowZoom(zoom_).LineWidth();
     const auto band = [&](int x, int y, const QRect& on) {
         const QColor colour = layout.pixelColor(x, y);
         if (colour.alpha() > 0) painter->fillRect(on, colour);
@@ -222,24 +231,15 @@ void ZoomedStyle::DrawBevel(const QStyleOptionButton& option, QPainter* painter,
     // would blur. Its bevel at the layout size gives the colours: the outline, and the shading
     // from top to bottom; the bevel is drawn anew at the zoomed size from them.
     const QRect zoomed = option.rect;
-    const int width = std::max(3, static_cast<int>(std::lround(zoomed.width() / zoom_)));
-    const int height = std::max(3, static_cast<int>(std::lround(zoomed.height() / zoom_)));
-    QImage layout(width, height, QImage::Format_ARGB32_Premultiplied);
-    layout.fill(Qt::transparent);
-    {
-        QStyleOptionButton copy(option);
-        copy.rect = layout.rect();
-        QPainter onLayout(&layout);
-        ++atLayoutSize_;
-        QProxyStyle::drawPrimitive(PE_PanelButtonCommand, &copy, &onLayout, widget);
-        --atLayoutSize_;
-    }
+    const QImage layout = AtLayoutSize(PE_PanelButtonCommand, option, widget);
+    const int width = layout.width();
+    const int height = layout.height();
     const QColor outline = layout.pixelColor(0, height / 2);
     QLinearGradient shading(0, zoomed.top(), 0, zoomed.bottom() + 1);
     for (int y = 1; y < height - 1; ++y)
         shading.setColorAt((y + 0.5) / height, layout.pixelColor(width / 2, y));
 
-    const double line = std::max(1.0, std::round(zoom_));
+    const double line = WindowZoom(zoom_).LineWidth();
     const double radius = 2 * zoom_;
     const QRectF edge = QRectF(zoomed).adjusted(line / 2, line / 2, -line / 2, -line / 2);
     painter->save();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QProxyStyle>
 
 class QStyleOptionButton;
@@ -32,6 +33,10 @@ public:
 private:
     // A length of the layout at the zoom.
     int Zoomed(int layout) const;
+    // The base style's drawing of the element at the layout size of the option's rectangle.
+    template <class Option>
+    QImage AtLayoutSize(PrimitiveElement element, const Option& option,
+                        const QWidget* widget) const;
     // The base style's drawing of the element at the layout size, stretched by the zoom.
     void DrawAtLayoutSize(PrimitiveElement element, const QStyleOption& option, QPainter* painter,
                           const QWidget* widget) const;
