@@ -3,6 +3,7 @@
 #include "support/TestGame.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
@@ -63,6 +64,8 @@ struct Look {
     int frame = 0;
     int focusedFrame = 0;
     int listFrame = 0;
+    // The width the list keeps for its frame around its rows.
+    int listKeptFrame = 0;
     int indicatorMetric = 0;
     int frameMetric = 0;
     int focusMarginMetric = 0;
@@ -103,6 +106,7 @@ protected:
                 FrameWidth(plain),
                 FrameWidth(focused),
                 FrameWidth(window->WidgetFor(t.form.HighList)),
+                static_cast<QFrame*>(window->WidgetFor(t.form.HighList))->frameWidth(),
                 style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio),
                 style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, plain),
                 style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, plain)};
@@ -112,6 +116,7 @@ protected:
         EXPECT_EQ(look.frame, unzoomed.frame) << what;
         EXPECT_EQ(look.focusedFrame, unzoomed.focusedFrame) << what;
         EXPECT_EQ(look.listFrame, unzoomed.listFrame) << what;
+        EXPECT_EQ(look.listKeptFrame, unzoomed.listKeptFrame) << what;
         EXPECT_EQ(look.indicatorMetric, unzoomed.indicatorMetric) << what;
         EXPECT_EQ(look.frameMetric, unzoomed.frameMetric) << what;
         EXPECT_EQ(look.focusMarginMetric, unzoomed.focusMarginMetric) << what;
@@ -139,6 +144,7 @@ TEST_P(StyleAtZoom, IndicatorsAndFramesGrowWithTheZoomAndComeBackAtZoomOne) {
     EXPECT_NEAR(zoomed.frame, before.frame * zoom, 1);
     EXPECT_NEAR(zoomed.focusedFrame, before.focusedFrame * zoom, 1);
     EXPECT_NEAR(zoomed.listFrame, before.listFrame * zoom, 1);
+    EXPECT_NEAR(zoomed.listKeptFrame, before.listKeptFrame * zoom, 0.5);
     EXPECT_NEAR(zoomed.indicatorMetric, before.indicatorMetric * zoom, 0.5);
     EXPECT_NEAR(zoomed.frameMetric, before.frameMetric * zoom, 0.5);
     EXPECT_NEAR(zoomed.focusMarginMetric, before.focusMarginMetric * zoom, 0.5);
@@ -157,5 +163,40 @@ INSTANTIATE_TEST_SUITE_P(AtZooms, StyleAtZoom,
                          [](const auto& info) {
                              return "Zoom" + std::to_string(int(info.param.zoom * 100));
                          });
+
+// Counts the style changes a widget is told of.
+class StyleChanges : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::StyleChange) ++count;
+        return false;
+    }
+};
+
+using StyleZoomChange = ScratchDirectory;
+
+TEST_F(StyleZoomChange, WidgetsRefreshTheirMetricsOncePerChangeOfZoomNotPerResize) {
+    TestGame t;
+    ShownWindow window(t.game, QSize(800, 600));
+    StyleChanges changes;
+    window.WidgetFor(t.form.Nytt)->installEventFilter(&changes);
+    const struct {
+        QSize size;
+        int changes; // since the window was 800 x 600
+    } resizes[] = {
+        {{810, 610}, 0},   {{1920, 1080}, 1}, {{1930, 1090}, 1},
+        {{3840, 2160}, 2}, {{3800, 2150}, 2}, {{800, 600}, 3},
+    };
+    for (const auto& resize : resizes) {
+        window.resize(resize.size);
+        QApplication::processEvents();
+        window.WidgetFor(t.form.Nytt)->repaint();
+        EXPECT_EQ(changes.count, resize.changes)
+            << resize.size.width() << " x " << resize.size.height();
+    }
+}
 
 } // namespace
