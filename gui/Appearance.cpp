@@ -1,5 +1,7 @@
 #include "gui/Appearance.h"
 
+#include "gui/ZoomedStyle.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 #include <algorithm>
@@ -68,7 +70,8 @@ QColor ToQColor(Colour colour) {
 }
 
 void ApplyClassicLook() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The window tells the style its zoom, so that the standard widgets grow with their text.
+    QApplication::setStyle(new ZoomedStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette;
     const QColor face = ToQColor(Colour::ButtonFace);
     palette.setColor(QPalette::Window, face);

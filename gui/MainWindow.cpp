@@ -7,6 +7,7 @@
 #include "gui/ErrorBox.h"
 #include "gui/PanelKeyboard.h"
 #include "gui/PanelView.h"
+#include "gui/ZoomedStyle.h"
 #include "presentation/CitySelection.h"
 #include "window/FocusReturn.h"
 #include "window/KeyboardOrder.h"
@@ -466,6 +467,7 @@ void MainWindow::ResizeLayout() {
 
 void MainWindow::SetZoom(const WindowZoom& zoom) {
     pictures_->SetScale(devicePixelRatioF(), zoom.Factor());
+    ZoomedStyle::OfApplication().SetZoom(zoom.Factor());
     if (zoom == zoom_) return;
     zoom_ = zoom;
     for (PanelView* view : views_) view->SetZoom(zoom);
