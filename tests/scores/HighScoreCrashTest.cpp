@@ -42,7 +42,9 @@ TEST_F(HighScoreCrash, AKilledSaveLeavesEitherTheOldOrTheNewTable) {
             for (bool second = true;; second = !second)
                 WriteHighScoreFile(RealFiles(), second ? b : a);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(random.below(4000)));
+        // Up to 20 ms spans several saves even on a loaded machine, so that kills also land
+        // after the child completed its second save and the first table is back.
+        std::this_thread::sleep_for(std::chrono::microseconds(random.below(20000)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
