@@ -78,8 +78,10 @@ installed=1
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     "$deb" >"$E2E_TMP/apt.log" 2>&1 || e2e_fail "apt-get install failed: $(cat "$E2E_TMP/apt.log")"
 hardening-check /usr/games/dravmoor | tee "$ARTIFACTS/hardening.txt"
-for feature in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
-    "Read-only relocations" "Immediate binding"; do
+# Every compile has _FORTIFY_SOURCE, but the game's calls of memcpy and the like take sizes
+# known only at run time, which the compiler cannot check, so "Fortify" is not among these.
+for feature in "Position Independent Executable" "Stack protected" "Read-only relocations" \
+    "Immediate binding"; do
     grep -q "^ $feature: yes" "$ARTIFACTS/hardening.txt" || e2e_fail "the installed game lacks: $feature"
 done
 desktop_file=/usr/share/applications/$app_id.desktop
