@@ -77,7 +77,9 @@ trap remove_package EXIT
 installed=1
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     "$deb" >"$E2E_TMP/apt.log" 2>&1 || e2e_fail "apt-get install failed: $(cat "$E2E_TMP/apt.log")"
-hardening-check /usr/games/dravmoor | tee "$ARTIFACTS/hardening.txt"
+# hardening-check fails on any feature it misses, including those not asked for here.
+hardening-check /usr/games/dravmoor >"$ARTIFACTS/hardening.txt" || true
+cat "$ARTIFACTS/hardening.txt"
 # Every compile has _FORTIFY_SOURCE, but the game's calls of memcpy and the like take sizes
 # known only at run time, which the compiler cannot check, so "Fortify" is not among these.
 for feature in "Position Independent Executable" "Stack protected" "Read-only relocations" \
