@@ -20,6 +20,9 @@ command -v dpkg-buildpackage >/dev/null || fail "dpkg-buildpackage not found: in
 epoch=$(dpkg-parsechangelog -l "$ROOT/debian/changelog" -S Timestamp)
 version=$(dpkg-parsechangelog -l "$ROOT/debian/changelog" -S Version)
 architecture=$(dpkg --print-architecture)
+# dpkg-deb brings file times down to SOURCE_DATE_EPOCH, never up: files built before the
+# changelog's date keep their own times, and two builds then differ.
+(($(date +%s) >= epoch)) || fail "the latest debian/changelog entry is dated in the future"
 
 rm -rf "$work"
 # build <folder> <cores> <environment settings...>: one build of the package in <folder>.
@@ -55,7 +58,7 @@ for package in dravmoor dravmoor-dbgsym; do
         dpkg-deb -c "$deb" >"$deb.listing"
     done
     diff "$one.listing" "$two.listing" >&2 || true
-    diff -rq "$one.contents" "$two.contents" >&2 || true
+    diff -rq --no-dereference "$one.contents" "$two.contents" >&2 || true
 done
 ((different == 0)) || fail "the two builds differ (SOURCE_DATE_EPOCH=$epoch)"
 echo "reproducible-check: SOURCE_DATE_EPOCH=$epoch; both packages are byte for byte the same"

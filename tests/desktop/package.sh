@@ -65,6 +65,13 @@ lintian --display-info --pedantic --fail-on error,warning "$changes" >"$ARTIFACT
 echo "lintian: no errors, no warnings"
 grep -E '^[IPX]:' "$ARTIFACTS/lintian.txt" || true
 
+# Package tests of other clones on this machine install the same package: one at a time.
+exec 9>"${TMPDIR:-/tmp}/dravmoor-package-test.lock"
+flock -w 900 9 || skip "another package test held the installation lock for 15 minutes"
+if dpkg-query -W -f='${Status}' dravmoor 2>/dev/null | grep -q "install ok installed"; then
+    skip "dravmoor was installed on this machine meanwhile; this test leaves it alone"
+fi
+
 # Installed, and removed again whatever happens next.
 installed=0
 remove_package() {
