@@ -68,9 +68,12 @@ grep -E '^[IPX]:' "$ARTIFACTS/lintian.txt" || true
 # Package tests of other clones on this machine install the same package: one at a time.
 exec 9>"${TMPDIR:-/tmp}/dravmoor-package-test.lock"
 flock -w 900 9 || skip "another package test held the installation lock for 15 minutes"
-if dpkg-query -W -f='${Status}' dravmoor 2>/dev/null | grep -q "install ok installed"; then
-    skip "dravmoor was installed on this machine meanwhile; this test leaves it alone"
-fi
+# Installed during the build, it is most likely another clone's test, which removes it soon.
+for ((waited = 0; ; waited += 5)); do
+    dpkg-query -W -f='${Status}' dravmoor 2>/dev/null | grep -q "install ok installed" || break
+    ((waited < 300)) || skip "dravmoor was installed during the build and stayed; this test leaves it alone"
+    sleep 5
+done
 
 # Installed, and removed again whatever happens next.
 installed=0
