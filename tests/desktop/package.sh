@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The Debian package from source to removal: builds it the way a packager does (Debian's
-# hardening flags, no tests), checks it with lintian, installs it with dpkg, validates the
-# installed desktop entry and metainfo, starts the installed launcher from the menu's command
-# as a new user would, wins a game and finds the high score in that user's data folder, and
-# removes the package again. Installing needs root or passwordless sudo; without either the
-# test is skipped.
+# The Debian package from source to removal: builds the source package in a copy of the tree
+# the way the README's Install section does (dpkg-buildpackage, Debian's flags, without the
+# tests, which ctest runs anyway), checks it with lintian, installs it with apt, checks the
+# installed binary's hardening, validates the installed desktop entry and metainfo, starts
+# the installed launcher from the menu's command as a new user would, wins a game and finds
+# the high score in that user's data folder, and purges the package again. Installing needs
+# root or passwordless sudo, and playing needs Xvfb; without them the test is skipped.
 # Usage: package.sh <source folder> <work folder>
 source "$(dirname "$0")/../e2e/lib.sh"
 source_dir=$1
@@ -22,41 +23,57 @@ elif sudo -n true 2>/dev/null; then
 else
     skip "installing the package needs root or passwordless sudo"
 fi
+command -v Xvfb >/dev/null || skip "no Xvfb to start the installed game in"
 if dpkg-query -W -f='${Status}' dravmoor 2>/dev/null | grep -q "install ok installed"; then
     skip "dravmoor is already installed on this machine; this test leaves it alone"
 fi
 
-# The packager's build.
+# The packager's build, in a copy of the tree: dpkg-buildpackage writes into the source
+# folder and puts the package beside it.
 started=$SECONDS
 rm -rf "$work"
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-eval "$(dpkg-buildflags --export=sh)"
-CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS" \
-    cmake -S "$source_dir" -B "$work" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr -DDRAVMOOR_WARNINGS_AS_ERRORS=ON >"$work.configure.log" ||
-    e2e_fail "configuring failed: $(tail -20 "$work.configure.log")"
-if grep -qiE 'GTest|Qt6Test|benchmark' "$work/CMakeCache.txt"; then
-    e2e_fail "a build without tests looked for a test package"
+mkdir -p "$work/dravmoor"
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do if [[ -e $file ]]; then printf '%s\0' "$file"; fi; done |
+        tar --null -T - -cf -) | tar -xf - -C "$work/dravmoor"
+else
+    (cd "$source_dir" && tar --exclude='./build*' --exclude=./artifacts -cf - .) | tar -xf - -C "$work/dravmoor"
 fi
-cmake --build "$work" -j "${DRAVMOOR_BUILD_JOBS:-6}" >"$work.build.log" 2>&1 ||
-    e2e_fail "the packager's build failed: $(grep -m 20 -E 'error|warning' "$work.build.log")"
-(cd "$work" && cpack -G DEB >cpack.log) || e2e_fail "cpack failed: $(cat "$work/cpack.log")"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$work/CMakeCache.txt")
-deb="$work/dravmoor_${version}_$(dpkg --print-architecture).deb"
-[[ -f "$deb" ]] || e2e_fail "no $deb: $(ls "$work"/*.deb 2>/dev/null)"
+# A compiler cache, where the machine has one, shares the compiles with the other builds.
+if [[ -d /usr/lib/ccache ]]; then PATH=/usr/lib/ccache:$PATH; fi
+(cd "$work/dravmoor" && DEB_BUILD_OPTIONS="nocheck parallel=${DRAVMOOR_BUILD_JOBS:-6}" \
+    DEB_BUILD_PROFILES=nocheck dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1 ||
+    e2e_fail "dpkg-buildpackage failed: $(grep -m 20 -E 'error|warning|unmet' "$work/build.log")"
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+architecture=$(dpkg --print-architecture)
+deb="$work/dravmoor_${version}_${architecture}.deb"
+changes="$work/dravmoor_${version}_${architecture}.changes"
+[[ -f "$deb" && -f "$changes" ]] || e2e_fail "no $deb and $changes: $(ls "$work")"
 cp "$deb" "$ARTIFACTS/"
 echo "built $(basename "$deb") ($(stat -c %s "$deb") bytes) in $((SECONDS - started)) s"
 dpkg-deb --field "$deb" Depends | tee "$ARTIFACTS/package-depends.txt"
-for needed in fonts-liberation qt6-wayland libqt6gui6 libopenal1; do
+for needed in fonts-liberation qt6-wayland libqt6gui6 libqt6widgets6 libopenal1 libstdc++6; do
     dpkg-deb --field "$deb" Depends | grep -qw "$needed" || e2e_fail "Depends lacks $needed"
 done
 
 dpkg-deb -c "$deb" | grep -q ' ./usr/share/man/man6/dravmoor.6.gz$' || e2e_fail "no manual page dravmoor(6)"
+dpkg-deb -c "$deb" | grep -q ' ./usr/share/doc/dravmoor/copyright$' || e2e_fail "no copyright file"
 
-lintian --display-info --pedantic --fail-on error "$deb" >"$ARTIFACTS/lintian.txt" 2>&1 ||
-    e2e_fail "lintian reports errors: $(cat "$ARTIFACTS/lintian.txt")"
-echo "lintian: $(grep -c '^W:' "$ARTIFACTS/lintian.txt") warnings, no errors"
-grep -E '^[WIP]:' "$ARTIFACTS/lintian.txt" || true
+lintian --display-info --pedantic --fail-on error,warning "$changes" >"$ARTIFACTS/lintian.txt" 2>&1 ||
+    e2e_fail "lintian reports errors or warnings: $(cat "$ARTIFACTS/lintian.txt")"
+echo "lintian: no errors, no warnings"
+grep -E '^[IPX]:' "$ARTIFACTS/lintian.txt" || true
+
+# Package tests of other clones on this machine install the same package: one at a time.
+exec 9>"${TMPDIR:-/tmp}/dravmoor-package-test.lock"
+flock -w 900 9 || skip "another package test held the installation lock for 15 minutes"
+# Installed during the build, it is most likely another clone's test, which removes it soon.
+for ((waited = 0; ; waited += 5)); do
+    dpkg-query -W -f='${Status}' dravmoor 2>/dev/null | grep -q "install ok installed" || break
+    ((waited < 300)) || skip "dravmoor was installed during the build and stayed; this test leaves it alone"
+    sleep 5
+done
 
 # Installed, and removed again whatever happens next.
 installed=0
@@ -68,10 +85,20 @@ remove_package() {
 }
 trap remove_package EXIT
 installed=1
-"${as_root[@]}" dpkg -i "$deb" >"$E2E_TMP/dpkg.log" 2>&1 ||
-    e2e_fail "dpkg -i failed: $(cat "$E2E_TMP/dpkg.log")"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    "$deb" >"$E2E_TMP/apt.log" 2>&1 || e2e_fail "apt-get install failed: $(cat "$E2E_TMP/apt.log")"
+# hardening-check fails on any feature it misses, including those not asked for here.
+hardening-check /usr/games/dravmoor >"$ARTIFACTS/hardening.txt" || true
+cat "$ARTIFACTS/hardening.txt"
+# Every compile has _FORTIFY_SOURCE, but the game's calls of memcpy and the like take sizes
+# known only at run time, which the compiler cannot check, so "Fortify" is not among these.
+for feature in "Position Independent Executable" "Stack protected" "Read-only relocations" \
+    "Immediate binding"; do
+    grep -q "^ $feature: yes" "$ARTIFACTS/hardening.txt" || e2e_fail "the installed game lacks: $feature"
+done
 desktop_file=/usr/share/applications/$app_id.desktop
-desktop-file-validate "$desktop_file" || e2e_fail "desktop-file-validate rejects $desktop_file"
+"$(dirname "$0")/validate-desktop-entry.sh" "$desktop_file" ||
+    e2e_fail "desktop-file-validate rejects $desktop_file"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml" ||
     e2e_fail "appstreamcli rejects the installed metainfo"
 for pixels in 16 22 24 32 48 64 128 256; do

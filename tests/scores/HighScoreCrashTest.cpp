@@ -50,7 +50,7 @@ TEST_F(HighScoreCrash, AKilledSaveLeavesEitherTheOldOrTheNewTable) {
             for (bool second = true;; second = !second)
                 WriteHighScoreFile(RealFiles(), second ? b : a);
         }
-        const int spread = static_cast<int>(std::max<long long>(fourSaves.count(), 4000));
+        const int spread = static_cast<int>(std::max<long long>(fourSaves.count(), 20000));
         std::this_thread::sleep_for(std::chrono::microseconds(random.below(spread)));
         ::kill(child, SIGKILL);
         int status = 0;
