@@ -54,6 +54,13 @@ layout_box() {
     case $1 in
     HighList) read -r x y < <(layout_at high 24 40) && echo "$x $y 233 169" ;;
     SpelHastighet) read -r x y < <(layout_at name-strip 179 4) && echo "$x $y 81 18" ;;
+    # The four activity buttons (89 x 25) inside their frames, where the caption is drawn.
+    Bygg) read -r x y < <(layout_at activity $((6 + 8)) $((6 + 6))) && echo "$x $y 73 13" ;;
+    Propaganda) read -r x y < <(layout_at activity $((180 + 8)) $((6 + 6))) && echo "$x $y 73 13" ;;
+    Anfall) read -r x y < <(layout_at activity $((180 + 8)) $((36 + 6))) && echo "$x $y 73 13" ;;
+    BombRamp) read -r x y < <(layout_at activity $((6 + 8)) $((36 + 6))) && echo "$x $y 73 13" ;;
+    # The prompt line in the city panel at the bottom of the map.
+    ValText) read -r x y < <(layout_at map $((209 + 5)) $((354 + 3))) && echo "$x $y 157 24" ;;
     *) e2e_fail "no box for $1 in the layout" ;;
     esac
 }
@@ -84,4 +91,36 @@ layout_city() {
     local left top
     read -r left top <<<"${LAYOUT_CITY[$1]:?no city $1}"
     layout_at map $((left + 10)) $((top + 20))
+}
+
+# Button $1 is enabled: its caption is drawn black, where a disabled one is grey.
+layout_enabled() {
+    local box
+    box=$(layout_box "$1")
+    awk -v level="$(e2e_box_darkest $box)" 'BEGIN { exit !(level < 0.25) }'
+}
+
+layout_await_enabled() {
+    e2e_await "${2:-20}" "the button $1 enabled" layout_enabled "$1"
+}
+
+# The prompt line shows a text (white on the black city panel).
+layout_prompt_shown() {
+    awk -v level="$(e2e_box_brightest $(layout_box ValText))" 'BEGIN { exit !(level > 0.5) }'
+}
+
+layout_prompt_empty() {
+    ! layout_prompt_shown
+}
+
+# The help page covers the map: its face at both sides of the panel, where the map shows land
+# and sea.
+layout_help_shown() {
+    e2e_screen_shows 212,208,200 $(layout_at help 10 250) $(layout_at help 765 250)
+}
+
+# The territory buttons show: the Mordi button covers Mordi's flag, whose colour in the title
+# screenshot $1 is gone.
+layout_territory_buttons_shown() {
+    e2e_screen_differs "$1" $(layout_at map $((384 + 40)) $((66 + 26)))
 }

@@ -35,6 +35,19 @@ e2e_wait_for() {
     done
 }
 
+# Waits up to $1 seconds for the command that follows to succeed; fails naming $2, what the
+# next step needs. Every action of a script is followed by such a wait, never by a sleep alone.
+e2e_await() {
+    local seconds=$1 what=$2
+    shift 2
+    e2e_wait_for "$seconds" "$@" || e2e_fail "timed out after $seconds s waiting for $what"
+}
+
+# Succeeds when the command that follows fails: a wait for a state to go away.
+e2e_not() {
+    ! "$@"
+}
+
 # Starts Xvfb on a free display with the given screen size (default 1024x768) and openbox.
 e2e_start_x() {
     local size=${1:-1024x768}
@@ -109,20 +122,19 @@ e2e_point() {
     }'
 }
 
-# Clicks, double clicks and moves take points as e2e_point does.
+# Clicks, double clicks and moves take points as e2e_point does. They return once the X
+# server has the input; the game handles it later, in the order given, so a click may follow
+# a click at once, but whatever reads the screen after one waits for what it brings.
 e2e_click() {
     xdotool mousemove --sync $(e2e_point "$1" "$2") click 1
-    sleep 0.3
 }
 
 e2e_double_click() {
     xdotool mousemove --sync $(e2e_point "$1" "$2") click --repeat 2 --delay 80 1
-    sleep 0.3
 }
 
 e2e_move() {
     xdotool mousemove --sync $(e2e_point "$1" "$2")
-    sleep 0.2
 }
 
 # Saves a screenshot of the whole screen as $ARTIFACTS/$1.png.
@@ -136,6 +148,61 @@ e2e_pixel() {
     local x y
     read -r x y < <(e2e_point "$2" "$3")
     convert "$ARTIFACTS/$1.png" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:
+}
+
+# The box "X Y WIDTH HEIGHT" (as e2e_point takes points) as the screen shows it now, saved as
+# $E2E_TMP/$5.png.
+e2e_grab_box() {
+    local x y w h
+    read -r x y < <(e2e_point "$1" "$2")
+    read -r w h < <(awk -v w="$3" -v h="$4" -v z="$E2E_ZOOM" 'BEGIN { printf "%d %d\n", w * z, h * z }')
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/$5.png"
+}
+
+# The darkest and the brightest grey level (0..1) that the screen shows now in a box.
+e2e_box_darkest() {
+    e2e_grab_box "$@" box
+    convert "$E2E_TMP/box.png" -colorspace Gray -format "%[fx:minima]" info:
+}
+
+e2e_box_brightest() {
+    e2e_grab_box "$@" box
+    convert "$E2E_TMP/box.png" -colorspace Gray -format "%[fx:maxima]" info:
+}
+
+# The colour "R,G,B" that the screen shows now at a point as e2e_point takes it.
+e2e_screen_pixel() {
+    local x y
+    read -r x y < <(e2e_point "$1" "$2")
+    import -window root -crop "1x1+$x+$y" +repage "$E2E_TMP/pixel.png"
+    convert "$E2E_TMP/pixel.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" info:
+}
+
+# The screen shows another colour at point ($2, $3) than screenshot $1 did.
+e2e_screen_differs() {
+    [[ "$(e2e_screen_pixel "$2" "$3")" != "$(e2e_pixel "$1" "$2" "$3")" ]]
+}
+
+# The screen shows colour $1 ("R,G,B") at every point "X Y" that follows.
+e2e_screen_shows() {
+    local colour=$1
+    shift
+    while (($#)); do
+        [[ "$(e2e_screen_pixel "$1" "$2")" == "$colour" ]] || return 1
+        shift 2
+    done
+}
+
+# The title screen has been painted at the window's size: the face of the command panel where
+# the sizing rule puts it, and the black window just left of the panel.
+e2e_title_screen_painted() {
+    e2e_screen_shows 212,208,200 140 195 && e2e_screen_shows 0,0,0 118 195
+}
+
+# Waits until the window covers the screen and shows its title screen at that size.
+e2e_wait_title_screen() {
+    e2e_wait_maximised || e2e_fail "the window does not cover the screen: $(e2e_window_geometry)"
+    e2e_await 20 "the title screen painted at the window's size" e2e_title_screen_painted
 }
 
 e2e_game_running() {
