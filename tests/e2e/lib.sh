@@ -170,6 +170,21 @@ e2e_box_brightest() {
     convert "$E2E_TMP/box.png" -colorspace Gray -format "%[fx:maxima]" info:
 }
 
+# Keeps the box "X Y WIDTH HEIGHT" as the screen shows it now under the name $1, and tells
+# whether the screen now shows it otherwise: how a wait sees that an input was handled.
+e2e_box_remember() {
+    local name=$1
+    shift
+    e2e_grab_box "$@" "remembered-$name"
+}
+
+e2e_box_changed() {
+    local name=$1
+    shift
+    e2e_grab_box "$@" "now-$name"
+    [[ "$(compare -metric AE "$E2E_TMP/remembered-$name.png" "$E2E_TMP/now-$name.png" null: 2>&1)" != 0 ]]
+}
+
 # The colour "R,G,B" that the screen shows now at a point as e2e_point takes it.
 e2e_screen_pixel() {
     local x y

@@ -16,12 +16,6 @@ launch_pad_step_ran() {
     layout_enabled Anfall || ! layout_enabled BombRamp
 }
 
-# The hover has named the city in the prompt: it no longer reads as before the move.
-hover_shown() {
-    e2e_grab_box $(layout_box ValText) prompt-now
-    [[ "$(compare -metric AE "$E2E_TMP/prompt-before-hover.png" "$E2E_TMP/prompt-now.png" null: 2>&1)" != 0 ]]
-}
-
 e2e_start_x 1024x768
 e2e_start_game "$binary"
 e2e_wait_title_screen
@@ -38,11 +32,11 @@ e2e_click 317 140                  # Launch pad
 e2e_await 20 "the Launch pad step (Attack enabled, or Launch pad disabled by a fire)" \
     launch_pad_step_ran
 if layout_enabled Anfall; then
-    e2e_click 491 140              # Attack
-    e2e_await 10 "the prompt \"Choose city\" after Attack" layout_prompt_shown
-    e2e_grab_box $(layout_box ValText) prompt-before-hover
+    layout_choose_city e2e_click 491 140   # Attack
+    layout_remember ValText
     e2e_move $(map $((558 + 10)) $((288 + 20)))   # over Cyog's city 2
-    e2e_await 10 "the city's name in the prompt while the pointer is over it" hover_shown
+    # The hover names the city in the prompt.
+    e2e_await 10 "the city's name in the prompt while the pointer is over it" layout_changed ValText
     e2e_screenshot choosing-a-city
     e2e_click $(map $((558 + 10)) $((288 + 20)))  # bomb it
     e2e_await 10 "the attack's step (the prompt cleared)" layout_prompt_empty
@@ -50,8 +44,7 @@ else
     echo "a warehouse fire burnt Mordi's stocks: no attack in this game"
 fi
 layout_await_enabled Propaganda
-e2e_click 491 110                  # Propaganda
-e2e_await 10 "the prompt \"Choose city\" after Propaganda" layout_prompt_shown
+layout_choose_city e2e_click 491 110   # Propaganda
 e2e_click $(map $((196 + 10)) $((27 + 20)))   # at Quae's city 2
 e2e_await 10 "the propaganda's step (the prompt cleared)" layout_prompt_empty
 # A second of animation draws the step's lines and moves the bombs for the picture.
