@@ -37,10 +37,13 @@ e2e_wait_for() {
 
 # Waits up to $1 seconds for the command that follows to succeed; fails naming $2, what the
 # next step needs. Every action of a script is followed by such a wait, never by a sleep alone.
+# The screen as it was then is kept as timed-out.png among the artefacts.
 e2e_await() {
     local seconds=$1 what=$2
     shift 2
-    e2e_wait_for "$seconds" "$@" || e2e_fail "timed out after $seconds s waiting for $what"
+    e2e_wait_for "$seconds" "$@" && return
+    [[ -n "${DISPLAY:-}" ]] && import -window root "$ARTIFACTS/timed-out.png" 2>/dev/null
+    e2e_fail "timed out after $seconds s waiting for $what"
 }
 
 # Succeeds when the command that follows fails: a wait for a state to go away.
