@@ -63,9 +63,9 @@ e2e_start_x() {
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     e2e_wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK || e2e_fail "openbox did not start"
-    # openbox announces itself before it manages new windows; give it a moment.
+    # openbox announces itself before it manages new windows; the windows mapped until then
+    # wait for it, and e2e_wait_maximised waits for the game's window to be managed.
     e2e_wait_for 20 xprop -root _NET_ACTIVE_WINDOW || e2e_fail "openbox is not managing windows"
-    sleep 0.5
     export QT_QPA_PLATFORM=xcb
 }
 
