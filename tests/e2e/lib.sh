@@ -129,15 +129,26 @@ e2e_point() {
 # server has the input; the game handles it later, in the order given, so a click may follow
 # a click at once, but whatever reads the screen after one waits for what it brings.
 e2e_click() {
-    xdotool mousemove --sync $(e2e_point "$1" "$2") click 1
+    e2e_pointer_to "$1" "$2"
+    xdotool click 1
 }
 
 e2e_double_click() {
-    xdotool mousemove --sync $(e2e_point "$1" "$2") click --repeat 2 --delay 80 1
+    e2e_pointer_to "$1" "$2"
+    xdotool click --repeat 2 --delay 80 1
 }
 
 e2e_move() {
-    xdotool mousemove --sync $(e2e_point "$1" "$2")
+    e2e_pointer_to "$1" "$2"
+}
+
+# Moves the pointer and returns once it is there. A move with --sync waits for the pointer
+# to arrive and, when it is there already, waits for a motion that never comes.
+e2e_pointer_to() {
+    local x y here
+    read -r x y < <(e2e_point "$1" "$2")
+    here=$(xdotool getmouselocation)
+    [[ "$here" == "x:$x y:$y "* ]] || xdotool mousemove --sync "$x" "$y"
 }
 
 # Saves a screenshot of the whole screen as $ARTIFACTS/$1.png.
