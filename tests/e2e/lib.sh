@@ -63,10 +63,27 @@ e2e_start_x() {
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     e2e_wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK || e2e_fail "openbox did not start"
-    # openbox announces itself before it manages new windows; the windows mapped until then
-    # wait for it, and e2e_wait_maximised waits for the game's window to be managed.
     e2e_wait_for 20 xprop -root _NET_ACTIVE_WINDOW || e2e_fail "openbox is not managing windows"
+    # openbox announces itself before it manages new windows, and a window mapped in between
+    # may stay unmapped for good. A probe window is mapped, again and again, until openbox
+    # manages it; the game's window comes after.
+    xmessage -name dravmoor-wm-probe -timeout 60 "window manager probe" >/dev/null 2>&1 &
+    local probe=$!
+    e2e_await 20 "openbox managing a new window" e2e_wm_manages dravmoor-wm-probe
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
     export QT_QPA_PLATFORM=xcb
+}
+
+# The window manager manages the window of class name $1; while it does not, the window is
+# mapped once more.
+e2e_wm_manages() {
+    local windows window
+    windows=$(xdotool search --classname "^$1\$") || return 1
+    window=${windows%%$'\n'*}
+    [[ "$(xprop -id "$window" WM_STATE)" == *"window state: Normal"* ]] && return
+    xdotool windowmap "$window"
+    return 1
 }
 
 # Starts the game binary $1 in a scratch working directory and waits for its window.
