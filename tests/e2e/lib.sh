@@ -76,13 +76,14 @@ e2e_start_x() {
 }
 
 # The window manager manages the window of class name $1; while it does not, the window is
-# mapped once more.
+# mapped once more. A window that the X server mapped before openbox took over the mapping
+# shows unframed and unmanaged, so it is unmapped first.
 e2e_wm_manages() {
     local windows window
     windows=$(xdotool search --classname "^$1\$") || return 1
     window=${windows%%$'\n'*}
     [[ "$(xprop -id "$window" WM_STATE)" == *"window state: Normal"* ]] && return
-    xdotool windowmap "$window"
+    xdotool windowunmap "$window" windowmap "$window"
     return 1
 }
 
