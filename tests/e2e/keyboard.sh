@@ -86,8 +86,10 @@ play_to_name_entry() {
         step_keys Return
         list_shown && break
         layout_game_speed_shown && return 1
-        # The focus is back on Propaganda; Factory is the control before it.
+        # The focus is back on Propaganda; Factory is the control before it. Its step can win
+        # the game too, and a Tab then would take the focus from the name box.
         step_keys shift+Tab Return
+        list_shown && break
         key Tab
         rounds=$((rounds + 1))
     done
