@@ -1,11 +1,14 @@
 """Reads the running game through AT-SPI, as a screen reader would, and plays one step
 through AT-SPI actions: "New Game", the Mordi button, "Propaganda", then an enemy city.
 After every action it waits for the state that the next one needs."""
+import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
+# The helper module sits beside the scripts in the source tree: no bytecode cache there.
+sys.dont_write_bytecode = True
 from atspi_client import (application, by_role, everything, fail, find_button, poll, press,
                           press_button, pressable, wait_for)
 

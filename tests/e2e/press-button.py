@@ -10,6 +10,8 @@ or not (exit 1).
 """
 import sys
 
+# The helper module sits beside the scripts in the source tree: no bytecode cache there.
+sys.dont_write_bytecode = True
 from atspi_client import application, fail, find_button, press, pressable_button, showing, wait_for
 
 
