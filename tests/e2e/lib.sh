@@ -61,7 +61,8 @@ e2e_start_x() {
     e2e_choose_zoom "${size%x*}" "${size#*x}"
     export DISPLAY=":$(tr -dc '0-9' <"$E2E_TMP/display")"
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
+    local openbox=$!
+    E2E_PIDS+=($openbox)
     e2e_wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK || e2e_fail "openbox did not start"
     e2e_wait_for 20 xprop -root _NET_ACTIVE_WINDOW || e2e_fail "openbox is not managing windows"
     # openbox announces itself before it manages new windows, and a window mapped in between
@@ -69,7 +70,12 @@ e2e_start_x() {
     # manages it; the game's window comes after.
     xmessage -name dravmoor-wm-probe -timeout 60 "window manager probe" >/dev/null 2>&1 &
     local probe=$!
-    e2e_await 20 "openbox managing a new window" e2e_wm_manages dravmoor-wm-probe
+    e2e_wait_for 20 e2e_wm_manages dravmoor-wm-probe || {
+        import -window root "$ARTIFACTS/timed-out.png" 2>/dev/null
+        e2e_fail "timed out after 20 s waiting for openbox managing a new window; openbox" \
+            "$(kill -0 "$openbox" 2>/dev/null && echo "runs" || echo "has ended"):" \
+            "$(tail -5 "$E2E_TMP/openbox.log")"
+    }
     kill "$probe" 2>/dev/null || true
     wait "$probe" 2>/dev/null || true
     export QT_QPA_PLATFORM=xcb
