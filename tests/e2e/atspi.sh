@@ -18,7 +18,7 @@ e2e_wait_for 20 busctl --user status org.a11y.Bus >/dev/null 2>&1 ||
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 e2e_start_game "$binary"
 e2e_wait_maximised || e2e_fail "the window does not cover the screen: $(e2e_window_geometry)"
-sleep 1
+# The client waits for the game on the bus and for each state it acts on.
 /usr/bin/python3 "$(dirname "$0")/atspi_play.py" || e2e_fail "the game as AT-SPI sees it"
 e2e_wait_for 10 bash -c "! kill -0 $E2E_GAME_PID" || e2e_fail "Quit did not end the program"
 status=0

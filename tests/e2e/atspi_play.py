@@ -1,71 +1,19 @@
 """Reads the running game through AT-SPI, as a screen reader would, and plays one step
-through AT-SPI actions: "New Game", the Mordi button, "Propaganda", then an enemy city."""
+through AT-SPI actions: "New Game", the Mordi button, "Propaganda", then an enemy city.
+After every action it waits for the state that the next one needs."""
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
+# The helper module sits beside the scripts in the source tree: no bytecode cache there.
+sys.dont_write_bytecode = True
+from atspi_client import (application, by_role, everything, fail, find_button, poll, press,
+                          press_button, pressable, wait_for)
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, probe, seconds=20):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.2)
-    fail("timed out waiting for " + what)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Dravmoor":
-            return app
-    return None
-
-
-def walk(node, depth=0):
-    yield node
-    if depth > 12:
-        return
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
-def everything(app):
-    return list(walk(app))
-
-
-def by_role(nodes, role):
-    return [n for n in nodes if n.getRole() == role]
-
-
-def press(node):
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    for wanted in ("Press", "press", "click", "SetFocus"):
-        if wanted in names:
-            action.doAction(names.index(wanted))
-            return
-    fail("%r has no press action, only %s" % (node.name, names))
-
-
-def button(app, name):
-    for node in by_role(everything(app), pyatspi.ROLE_PUSH_BUTTON):
-        if node.name == name:
-            return node
-    fail("no button named %r" % name)
-
-
+BUTTONS = ("New Game", "High-Score", "Help / Tip / About...", "Demo", "Quit", "Factory",
+           "Propaganda", "Attack", "Launch pad", "Mordi", "Close")
 TERRITORIES = ["Quae", "Zaey", "Mordi", "Xaib", "Barec", "Cyog"]
 
 
@@ -79,12 +27,25 @@ def status_lines(nodes):
             if n.description.startswith("Status of ")]
 
 
-app = wait_for("the game on the accessibility bus", application, 30)
-nodes = everything(app)
+def button_names(nodes):
+    return {n.name for n in by_role(nodes, pyatspi.ROLE_PUSH_BUTTON)}
 
-names = {n.name for n in by_role(nodes, pyatspi.ROLE_PUSH_BUTTON)}
-for wanted in ("New Game", "High-Score", "Help / Tip / About...", "Demo", "Quit", "Factory",
-               "Propaganda", "Attack", "Launch pad", "Mordi", "Close"):
+
+def tree_complete(app):
+    """The whole window is on the bus: every button, city, status line and the name box."""
+    nodes = everything(app)
+    return (set(BUTTONS) <= button_names(nodes) and len(cities(nodes)) == 30
+            and len(status_lines(nodes)) == 6
+            and any(n.name == "Name" for n in by_role(nodes, pyatspi.ROLE_TEXT)))
+
+
+app = wait_for("the game on the accessibility bus", lambda: application("Dravmoor"), 30)
+# The bridge registers the application before it has exposed every widget; what is missing
+# after the wait is named below.
+poll(lambda: tree_complete(app), 20)
+nodes = everything(app)
+names = button_names(nodes)
+for wanted in BUTTONS:
     if wanted not in names:
         fail("no button %r among %s" % (wanted, sorted(names)))
 found = cities(nodes)
@@ -96,48 +57,59 @@ if len(status_lines(nodes)) != 6:
 if not any(n.name == "Name" for n in by_role(nodes, pyatspi.ROLE_TEXT)):
     fail("the name box has no name")
 
-press(button(app, "New Game"))
-wait_for("the territory buttons", lambda: button(app, "Mordi").getState().contains(
-    pyatspi.STATE_SHOWING))
-press(button(app, "Mordi"))
-press(button(app, "Propaganda"))
+# Before a game the activities cannot be chosen.
+if pressable(find_button(app, "Propaganda")):
+    fail("Propaganda can be pressed before a territory is chosen")
+
+press_button(app, "New Game")
+press_button(app, "Mordi")
+press_button(app, "Propaganda")
 
 
 def choosable():
     return [c for c in cities(everything(app)) if c.name.endswith(", can be chosen")]
 
 
-targets = wait_for("cities that can be chosen", choosable)
+targets = wait_for("cities that can be chosen after Propaganda", choosable)
 if len(targets) != 25:
     fail("%d cities can be chosen instead of Mordi's 25 enemies" % len(targets))
 if any("(Mordi)" in c.name for c in targets):
     fail("one of Mordi's own cities can be chosen")
 target = targets[0]
 
+
+def source_name(event):
+    try:
+        return event.source.name if event.source else ""
+    except Exception:
+        return ""
+
+
 # What a screen reader hears while the step runs: the names that change.
 heard = []
-pyatspi.Registry.registerEventListener(
-    lambda event: heard.append(event.source.name if event.source else ""),
-    "object:property-change:accessible-name")
+pyatspi.Registry.registerEventListener(lambda event: heard.append(source_name(event)),
+                                       "object:property-change:accessible-name")
 print("pressing " + target.name)
 press(target)
 
 
 def step_played():
-    lines = [n.name for n in status_lines(everything(app))]
-    return lines if all(lines) else None
+    """The step has run: the map is closed to clicks and every status line tells something."""
+    nodes = everything(app)
+    lines = [n.name for n in status_lines(nodes)]
+    closed = not any(c.name.endswith(", can be chosen") for c in cities(nodes))
+    return lines if closed and lines and all(lines) else None
 
 
-lines = wait_for("the status lines of the step", step_played)
+lines = wait_for("the step: no city left to choose and all six status lines filled",
+                 step_played)
 print("status lines after the step: %s" % lines)
 if not any(line.startswith("Mordi") for line in lines):
     fail("Mordi's line tells nothing of its propaganda: %s" % lines)
-if choosable():
-    fail("cities can still be chosen after the step")
 
 context = GLib.MainContext.default()
-deadline = time.time() + 10
-while time.time() < deadline and not any(name.startswith("Mordi") for name in heard):
+deadline = time.monotonic() + 10
+while time.monotonic() < deadline and not any(name.startswith("Mordi") for name in heard):
     context.iteration(False)
     time.sleep(0.02)
 print("names announced: %d, for example %s" % (len(heard), heard[:8]))
@@ -145,4 +117,4 @@ if not any(name.startswith("Mordi") for name in heard):
     fail("no name-changed event for Mordi's status line")
 
 # Quitting with the screen reader still attached ends the program cleanly.
-press(button(app, "Quit"))
+press_button(app, "Quit")

@@ -4,11 +4,12 @@
 # Tab and Factory, with the help page's ruin line now and then, until the name entry opens;
 # the name is typed and saved with Enter.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/layout.sh"
 binary=$1
 
+# Keys reach the game in the order sent; what reads the screen afterwards waits for them.
 key() {
     xdotool key --clearmodifiers --delay 40 "$@"
-    sleep 0.15
 }
 
 # The high-score list at the middle of the window shows: the panel is centred in the window,
@@ -30,12 +31,25 @@ e2e_start_x 1024x768
 # Closing the page gives the focus back to the help button, four before Propaganda.
 ruin_line() {
     key shift+Tab shift+Tab shift+Tab shift+Tab Return
+    e2e_await 10 "the help page" layout_help_shown
     key shift+Tab
     ((rounds == 0)) && e2e_screenshot keyboard-help-page
     xdotool key --delay 60 Return Return
-    sleep 0.2
     key Tab Return
+    e2e_await 10 "the map again after Close on the help page" e2e_not layout_help_shown
     key Tab Tab Tab Tab
+}
+
+# The step of the player's last key has run: its messages are in the status panel.
+step_ran() {
+    layout_changed Panel3
+}
+
+# Sends the keys that follow, which run one engine step, and waits for the step.
+step_keys() {
+    layout_remember Panel3
+    key "$@"
+    e2e_await 20 "the step after the keys $*" step_ran
 }
 
 # One game from the first key press until the name entry opens. Each round: Propaganda on one
@@ -45,30 +59,38 @@ ruin_line() {
 # game drags on.
 play_to_name_entry() {
     e2e_start_game "$binary"
-    e2e_wait_maximised || e2e_fail "the window does not cover the screen: $(e2e_window_geometry)"
-    sleep 0.5
+    e2e_wait_title_screen
     xdotool windowactivate --sync "$E2E_WINDOW"
-    sleep 0.3
     # The focus starts on "New Game"; before it in the keyboard order lies the last territory
     # button, Cyog's.
     key Return
     key shift+Tab Return
+    layout_await_enabled Propaganda
     e2e_screenshot keyboard-territory-chosen
     key Tab
     rounds=0
     until list_shown; do
         ((rounds < 120)) || return 1
         e2e_game_running || e2e_fail "the game ended: $(tail -5 "$E2E_TMP/game.err")"
+        # The player's territory is gone and the computer plays on: this game is lost.
+        layout_game_speed_shown && return 1
         ((rounds % 10 == 0)) && ruin_line
-        key Return
+        layout_choose_city key Return
         tabs=()
         for ((i = 0; i <= rounds % 5; i++)); do tabs+=(Tab); done
+        layout_remember ValText
         key "${tabs[@]}"
+        # The selected city is named in the prompt.
+        e2e_await 10 "a city selected with Tab" layout_changed ValText
         ((rounds == 0)) && e2e_screenshot keyboard-city-selected
-        key Return
+        step_keys Return
         list_shown && break
-        # The focus is back on Propaganda; Factory is the control before it.
-        key shift+Tab Return Tab
+        layout_game_speed_shown && return 1
+        # The focus is back on Propaganda; Factory is the control before it. Its step can win
+        # the game too, and a Tab then would take the focus from the name box.
+        step_keys shift+Tab Return
+        list_shown && break
+        key Tab
         rounds=$((rounds + 1))
     done
 }
@@ -86,7 +108,9 @@ echo "the name entry opened after $rounds rounds"
 e2e_screenshot keyboard-name-entry
 
 # The name box has the focus with "Name?" selected: typing replaces it.
+layout_remember HighText
 xdotool type --delay 60 "Kim"
+e2e_await 10 "the typed name in the name box" layout_changed HighText
 key Return
 e2e_wait_for 10 grep -q "Kim" "$E2E_GAME_DIR/highscr.qwe" ||
     e2e_fail "the high score was not saved: $(cat "$E2E_GAME_DIR/highscr.qwe" 2>/dev/null)"
@@ -94,5 +118,5 @@ grep "Kim" "$E2E_GAME_DIR/highscr.qwe"
 e2e_screenshot keyboard-high-score-saved
 # The focus is on "Close".
 key Return
-list_shown && e2e_fail "Close did not close the high-score panel"
+e2e_await 10 "the high-score panel closed by Close" e2e_not list_shown
 e2e_game_running || e2e_fail "the game is no longer running"

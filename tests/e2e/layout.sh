@@ -14,7 +14,7 @@ LAYOUT_HIGH_X=$((1024 / 2 - 280 / 2))
 LAYOUT_HIGH_Y=$((768 / 2 - 281 / 2))
 
 # Prints the point "X Y" of the place ($2, $3) in panel $1 (map, help, command,
-# activity, name-strip, high, button-strip).
+# activity, name-strip, status, high, button-strip).
 layout_at() {
     local x=$2 y=$3
     case $1 in
@@ -22,6 +22,7 @@ layout_at() {
     command) ((x += LAYOUT_COMMAND_X, y += LAYOUT_COMMAND_Y)) ;;
     activity) ((x += LAYOUT_COMMAND_X + 143, y += LAYOUT_COMMAND_Y + 6)) ;;
     name-strip) ((x += LAYOUT_COMMAND_X + 143 + 5, y += LAYOUT_COMMAND_Y + 6 + 67)) ;;
+    status) ((x += LAYOUT_COMMAND_X + 425 + 6, y += LAYOUT_COMMAND_Y)) ;;
     high) ((x += LAYOUT_HIGH_X, y += LAYOUT_HIGH_Y)) ;;
     button-strip) ((x += LAYOUT_HIGH_X + 7, y += LAYOUT_HIGH_Y + 237)) ;;
     *) e2e_fail "no panel $1" ;;
@@ -53,7 +54,19 @@ layout_box() {
     local x y
     case $1 in
     HighList) read -r x y < <(layout_at high 24 40) && echo "$x $y 233 169" ;;
+    HighText) read -r x y < <(layout_at high 24 211) && echo "$x $y 233 21" ;;
+    # The six status lines right of their flags, where every engine step writes its messages.
+    Panel3) read -r x y < <(layout_at status 36 2) && echo "$x $y 306 117" ;;
     SpelHastighet) read -r x y < <(layout_at name-strip 179 4) && echo "$x $y 81 18" ;;
+    # The four activity buttons (89 x 25) inside their frames, where the caption is drawn.
+    Bygg) read -r x y < <(layout_at activity $((6 + 8)) $((6 + 6))) && echo "$x $y 73 13" ;;
+    Propaganda) read -r x y < <(layout_at activity $((180 + 8)) $((6 + 6))) && echo "$x $y 73 13" ;;
+    Anfall) read -r x y < <(layout_at activity $((180 + 8)) $((36 + 6))) && echo "$x $y 73 13" ;;
+    BombRamp) read -r x y < <(layout_at activity $((6 + 8)) $((36 + 6))) && echo "$x $y 73 13" ;;
+    # The demo's speed choice, over the four activity buttons.
+    RGroupDemo) read -r x y < <(layout_at activity 4 4) && echo "$x $y 265 61" ;;
+    # The prompt line in the city panel at the bottom of the map.
+    ValText) read -r x y < <(layout_at map $((209 + 5)) $((354 + 3))) && echo "$x $y 157 24" ;;
     *) e2e_fail "no box for $1 in the layout" ;;
     esac
 }
@@ -84,4 +97,80 @@ layout_city() {
     local left top
     read -r left top <<<"${LAYOUT_CITY[$1]:?no city $1}"
     layout_at map $((left + 10)) $((top + 20))
+}
+
+# Button $1 is enabled: its caption is drawn black, where a disabled one is grey.
+layout_enabled() {
+    local box
+    box=$(layout_box "$1")
+    awk -v level="$(e2e_box_darkest $box)" 'BEGIN { exit !(level < 0.25) }'
+}
+
+layout_await_enabled() {
+    e2e_await "${2:-20}" "the button $1 enabled" layout_enabled "$1"
+}
+
+# The prompt line shows a text (white on the black city panel).
+layout_prompt_shown() {
+    awk -v level="$(e2e_box_brightest $(layout_box ValText))" 'BEGIN { exit !(level > 0.5) }'
+}
+
+layout_prompt_empty() {
+    ! layout_prompt_shown
+}
+
+# The help page covers the map: its face at both sides of the panel, where the map shows land
+# and sea.
+layout_help_shown() {
+    e2e_screen_shows 212,208,200 $(layout_at help 10 250) $(layout_at help 765 250)
+}
+
+# The territory buttons show: the Mordi button covers Mordi's flag, whose colour in the title
+# screenshot $1 is gone.
+layout_territory_buttons_shown() {
+    e2e_screen_differs "$1" $(layout_at map $((384 + 40)) $((66 + 26)))
+}
+
+# Keeps control $1 as the screen shows it now; tells whether it shows otherwise since.
+layout_remember() {
+    e2e_box_remember "$1" $(layout_box "$1")
+}
+
+layout_changed() {
+    e2e_box_changed "$1" $(layout_box "$1")
+}
+
+# Runs the command that follows, an input that runs one engine step, and waits until the
+# status panel shows the step's messages; $1 names the step for the message of a wait that
+# runs out.
+layout_step() {
+    local what=$1
+    shift
+    layout_remember Panel3
+    "$@"
+    e2e_await 20 "$what: the status lines of its step" layout_changed Panel3
+}
+
+# The high-score panel shows: its face at both sides of the list, where the map lies when it
+# is closed.
+layout_high_scores_shown() {
+    e2e_screen_shows 212,208,200 $(layout_at high 12 120) $(layout_at high 268 120)
+}
+
+# "Game Speed" shows in the name strip: no player territory is left, the game is lost (or a
+# demo runs). Its caption is black on the button's face, where the strip is otherwise bare.
+layout_game_speed_shown() {
+    awk -v level="$(e2e_box_darkest $(layout_box SpelHastighet))" 'BEGIN { exit !(level < 0.3) }'
+}
+
+# Runs the command that follows, a press of Propaganda or Attack, and waits until the prompt
+# has changed to ask for a city.
+layout_choose_city() {
+    layout_remember ValText
+    "$@"
+    e2e_await 10 "the prompt asking for a city" layout_prompt_asks
+}
+
+layout_prompt_asks() {
+    layout_prompt_shown && layout_changed ValText
 }

@@ -74,15 +74,16 @@ e2e_wait_for 20 /usr/bin/python3 "$here/press-button.py" Dravmoor showing "New G
     e2e_fail "a territory button shows before New Game"
 /usr/bin/python3 "$here/press-button.py" Dravmoor press "New Game" ||
     e2e_fail "could not press New Game through the accessibility bus"
-e2e_wait_for 10 /usr/bin/python3 "$here/press-button.py" Dravmoor showing "Mordi" ||
-    e2e_fail "New Game showed no territory buttons"
-sleep 0.3
-wayland_screenshot wayland-territory-choice || e2e_fail "no screenshot"
+e2e_await 10 "the territory buttons on the accessibility bus after New Game" \
+    /usr/bin/python3 "$here/press-button.py" Dravmoor showing "Mordi"
+# The Mordi button covers Mordi's flag on screen too: map panel (124, 212) plus (384, 66).
+territory_buttons_on_screen() {
+    wayland_screenshot wayland-territory-choice &&
+        [[ "$(e2e_pixel wayland-title-screen $((124 + 384 + 40)) $((212 + 66 + 26)))" != \
+            "$(e2e_pixel wayland-territory-choice $((124 + 384 + 40)) $((212 + 66 + 26)))" ]]
+}
+e2e_await 10 "the territory buttons on the screenshot" territory_buttons_on_screen
 echo "screenshot: $ARTIFACTS/wayland-territory-choice.png"
-# The Mordi button now covers Mordi's flag: map panel (124, 212) plus (384, 66).
-before=$(e2e_pixel wayland-title-screen $((124 + 384 + 40)) $((212 + 66 + 26)))
-after=$(e2e_pixel wayland-territory-choice $((124 + 384 + 40)) $((212 + 66 + 26)))
-[[ "$before" != "$after" ]] || e2e_fail "the territory buttons are not on screen ($after)"
 
 /usr/bin/python3 "$here/press-button.py" Dravmoor press "Quit" || e2e_fail "could not press Quit"
 e2e_wait_for 10 bash -c "! kill -0 $E2E_GAME_PID" || e2e_fail "Quit did not end the program"

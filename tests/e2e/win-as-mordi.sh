@@ -4,7 +4,9 @@
 # its strength gauge runs low. Positions are as on a 1024 x 768 screen at zoom 1 (map panel at
 # (124, 212)), as lib.sh's clicks and pixels take them.
 # Source after lib.sh, with the game's window up; e2e_win_as_mordi returns 1 when no win came
-# within the rounds allowed.
+# within the rounds allowed or Mordi was wiped out. Every step is waited for before the next
+# input: a click after the winning step would take the focus from the name box.
+source "$(dirname "${BASH_SOURCE[0]}")/layout.sh"
 
 # City pictures (20 x 40) of Quae, Zaey, Xaib, Barec and Cyog, as Left Top pairs on the map.
 E2E_ENEMY_CITIES=("88 48 196 27 72 146 54 117 169 85" "24 216 160 372 93 337 130 349 64 320"
@@ -25,8 +27,10 @@ e2e_won() {
 
 e2e_take_shortcut() {
     e2e_click 196 142                   # Help / Tip / About...
+    e2e_await 10 "the help page" layout_help_shown
     e2e_double_click $((124 + 472 + 20)) $((212 + 272 + 6))   # "Ruin (0 inhabitants)"
     e2e_click $((124 + 350 + 37)) $((212 + 5 + 12))           # Close
+    e2e_await 10 "the map again after Close on the help page" e2e_not layout_help_shown
 }
 
 # Mordi's gauge (at 400, 99 on the map) is filled less than a quarter.
@@ -36,32 +40,61 @@ e2e_mordi_weak() {
         "$(e2e_pixel win-gauge $((124 + 400 + 47)) $((212 + 99 + 3)))" ]]
 }
 
+# Enemy t still shows its flag as at the start; its cities take clicks only while it lives.
+e2e_enemy_alive() {
+    local x y
+    read -r x y <<<"${E2E_ENEMY_FLAGS[$1]}"
+    e2e_screenshot win-flags >/dev/null
+    [[ "$(e2e_pixel win-flags $((124 + x + 8)) $((212 + y + 12)))" == "${E2E_FLAGS_SHOWN[$1]}" ]]
+}
+
+# One step of Mordi's: Factory, or Launch pad, or Attack on city "X Y" of enemy t. A disabled
+# button, or an enemy wiped out before the city click, runs none: returns 1. After the step,
+# returns 0 when the game is won, 2 when Mordi is gone and 1 otherwise.
+e2e_mordi_step() {
+    case $1 in
+    Bygg) layout_step Factory e2e_click 317 110 ;;
+    BombRamp)
+        layout_enabled BombRamp || return 1
+        layout_step "Launch pad" e2e_click 317 140
+        ;;
+    Anfall)
+        layout_enabled Anfall || return 1
+        e2e_enemy_alive "$2" || return 1
+        layout_choose_city e2e_click 491 140
+        # The middle of the city's picture: its lower half takes the fire and the people of
+        # the last step, which lie over it and take the click.
+        layout_step "Attack on the city at $3 $4" e2e_map_click $(($3 + 10)) $(($4 + 20))
+        ;;
+    esac
+    e2e_won && return 0
+    layout_game_speed_shown && return 2
+    return 1
+}
+
 e2e_win_as_mordi() {
-    local round t c cities flag
+    local round t c cities flag x y result step
     e2e_click 164 105                           # New Game
     e2e_map_click $((384 + 40)) $((66 + 16))    # Mordi
+    layout_await_enabled Bygg
     e2e_screenshot win-flags >/dev/null
-    local flags_shown=()
+    E2E_FLAGS_SHOWN=()
     for flag in "${E2E_ENEMY_FLAGS[@]}"; do
         read -r x y <<<"$flag"
-        flags_shown+=("$(e2e_pixel win-flags $((124 + x + 8)) $((212 + y + 12)))")
+        E2E_FLAGS_SHOWN+=("$(e2e_pixel win-flags $((124 + x + 8)) $((212 + y + 12)))")
     done
     e2e_take_shortcut
     for ((round = 0; round < 12; round++)); do
         for ((t = 0; t < 5; t++)); do
-            e2e_screenshot win-flags >/dev/null
-            read -r x y <<<"${E2E_ENEMY_FLAGS[t]}"
-            [[ "$(e2e_pixel win-flags $((124 + x + 8)) $((212 + y + 12)))" == "${flags_shown[t]}" ]] ||
-                continue
+            e2e_enemy_alive "$t" || continue
             cities=(${E2E_ENEMY_CITIES[t]})
             for ((c = 0; c < 10; c += 2)); do
-                e2e_click 317 110               # Factory
-                e2e_won && return 0
-                e2e_click 317 140               # Launch pad
-                e2e_won && return 0
-                e2e_click 491 140               # Attack
-                e2e_map_click $((cities[c] + 10)) $((cities[c + 1] + 34))
-                e2e_won && return 0
+                for step in Bygg BombRamp Anfall; do
+                    result=0
+                    e2e_mordi_step "$step" "$t" "${cities[c]}" "${cities[c + 1]}" || result=$?
+                    ((result == 0)) && return 0
+                    ((result == 2)) && return 1
+                done
             done
             e2e_mordi_weak && e2e_take_shortcut
         done

@@ -19,8 +19,7 @@ e2e_start_x 1024x768
 # moment it types the letter, and the game may read the key before the new mapping.
 setxkbmap se || e2e_fail "no Swedish keyboard layout"
 e2e_start_game "$binary"
-e2e_wait_maximised || e2e_fail "the window does not cover the screen: $(e2e_window_geometry)"
-sleep 0.5
+e2e_wait_title_screen
 e2e_screenshot title-screen
 
 click() { e2e_click $(layout_control "$1"); }
@@ -28,7 +27,6 @@ click() { e2e_click $(layout_control "$1"); }
 # The pointer to the screen's corner, off every control, before a screenshot is compared.
 pointer_away() {
     xdotool mousemove --sync 1 1
-    sleep 0.2
 }
 
 # Crops box $2 of screenshot $1 into $3.png.
@@ -59,12 +57,14 @@ pixels() {
 # The high-score list as a fresh start shows it, and the colour of the panel's face.
 click Button1
 pointer_away
+e2e_await 10 "the high-score panel after \"High-Score\"" layout_high_scores_shown
 e2e_screenshot default-high-scores
 crop default-high-scores HighList default-list
 read -r face_x face_y < <(layout_at high 12 120)
 read -r face_x2 face_y2 < <(layout_at high 268 120)
 face=$(pixels default-high-scores "$face_x" "$face_y")
 click OK2
+e2e_await 10 "the map again after Close on the high-score panel" e2e_not layout_high_scores_shown
 
 # The high-score panel covers the map: the game is won.
 won() {
@@ -98,12 +98,28 @@ next_target() {
 }
 
 # The help page's hidden shortcut: every city of the enemies down to one thousand, the
-# player's up to three hundred thousand.
+# player's up to three hundred thousand. It runs no step; the clicks that follow it are
+# handled after it.
 shortcut() {
     click Hjalp
+    e2e_await 10 "the help page" layout_help_shown
     e2e_screenshot "$1"
     e2e_double_click $(layout_control Label37)
     click Button3
+    e2e_await 10 "the map again after Close on the help page" e2e_not layout_help_shown
+}
+
+# Clicks activity $1 and, for Propaganda and Attack, the city that follows, and waits for the
+# step that runs. A button that is disabled (no launch pad, no bomb) is left alone: returns 1.
+act() {
+    local action=$1
+    layout_enabled "$action" || return 1
+    if [[ $action == Propaganda || $action == Anfall ]]; then
+        layout_choose_city click "$action"
+        layout_step "$action on $2" e2e_click $(layout_city "$2")
+    else
+        layout_step "$action" click "$action"
+    fi
 }
 
 # Plays one game as Mordi; returns 0 when won, 1 when lost.
@@ -121,10 +137,11 @@ play_game() {
         e2e_screenshot state >/dev/null
         for action in Propaganda BombRamp Anfall Bygg; do
             [[ $action == Propaganda ]] && ((round % 4 != 0)) && continue
-            click "$action"
             if [[ $action == Propaganda || $action == Anfall ]]; then
-                e2e_click $(layout_city "$(next_target $aims)")
+                act "$action" "$(next_target $aims)" || continue
                 ((aims += 1))
+            else
+                act "$action" || continue
             fi
             ((actions += 1))
             e2e_screenshot state >/dev/null
@@ -151,18 +168,24 @@ until play_game $game; do
 done
 
 # The name box has the focus with "Name?" selected: the first key replaces it.
+layout_remember HighText
 xdotool type --delay 60 "$name"
-sleep 0.3
+e2e_await 10 "the typed name in the name box" layout_changed HighText
 e2e_screenshot name-typed
 xdotool key Return
-sleep 0.5
-pointer_away
-e2e_screenshot name-saved
-crop name-saved HighList saved-list
-
 # The file: twenty CR LF lines; the default table with the new result in its place, its row
 # built from the score, "Mordi" and the name in Windows-1252.
-e2e_wait_for 10 test -f "$E2E_GAME_DIR/highscr.qwe" || e2e_fail "no high-score file was written"
+name_bytes=$(printf '%s' "$name" | iconv -t WINDOWS-1252)
+e2e_await 10 "the high-score file with the name" \
+    env LC_ALL=C grep -qF "$name_bytes" "$E2E_GAME_DIR/highscr.qwe"
+pointer_away
+# The list shows the new row.
+list_changed() {
+    e2e_screenshot name-saved >/dev/null && crop name-saved HighList saved-list &&
+        ! same_picture saved-list default-list
+}
+e2e_await 10 "the new row in the high-score list" list_changed
+echo "screenshot: $ARTIFACTS/name-saved.png"
 [[ ! -e "$E2E_GAME_DIR/hscr.\$\$\$" ]] || e2e_fail "the temporary file was left behind"
 python3 - "$E2E_GAME_DIR/highscr.qwe" "$name" <<'EOF' || e2e_fail "the high-score file is not as expected"
 import sys
@@ -195,16 +218,15 @@ if data != expected:
     sys.exit(f"file {data!r}\nexpected {expected!r}")
 print(f"highscr.qwe: score {score} in entry {scores.index(score) + 1}, row {row!r}")
 EOF
-same_picture saved-list default-list && e2e_fail "the list did not change after the entry"
 
 # Quit, start again in the same folder: "High-Score" shows the saved row.
 click Button2
 e2e_wait_for 10 bash -c "! kill -0 $E2E_GAME_PID" || e2e_fail "Quit did not end the program"
 e2e_start_game "$binary"
-e2e_wait_maximised || e2e_fail "the restarted window does not cover the screen"
-sleep 0.5
+e2e_wait_title_screen
 click Button1
 pointer_away
+e2e_await 10 "the high-score panel of the restarted game" layout_high_scores_shown
 e2e_screenshot restarted-high-scores
 crop restarted-high-scores HighList restarted-list
 same_picture restarted-list saved-list ||

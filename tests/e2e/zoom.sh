@@ -3,6 +3,7 @@
 # the sizing rule puts it at the zoom the window chooses, and "New Game", clicked where the
 # zoomed window shows it, brings up the territory buttons. Keeps screenshots of both.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/layout.sh"
 binary=$1
 size=$2
 
@@ -10,7 +11,7 @@ size=$2
     e2e_start_x "$size"
     e2e_start_game "$binary"
     e2e_wait_maximised || e2e_fail "the window does not cover $size: $(e2e_window_geometry)"
-    sleep 1
+    e2e_await 20 "the title screen painted on $size at zoom $E2E_ZOOM" e2e_title_screen_painted
     e2e_screenshot "zoom-$size-title"
 
     # The map picture lies 8 layout pixels into the map panel, which the sizing rule puts at
@@ -32,12 +33,10 @@ size=$2
 
     # "New Game" is at (8, 7) in the command panel, (124, 86) on 1024 x 768 at zoom 1.
     e2e_click $((124 + 8 + 32)) $((86 + 7 + 12))
-    sleep 0.5
-    e2e_screenshot "zoom-$size-territory-choice"
     # The Mordi button covers Mordi's flag: map panel (124, 212) plus (384, 66).
-    before=$(e2e_pixel "zoom-$size-title" $((124 + 384 + 40)) $((212 + 66 + 26)))
-    after=$(e2e_pixel "zoom-$size-territory-choice" $((124 + 384 + 40)) $((212 + 66 + 26)))
-    [[ "$before" != "$after" ]] || e2e_fail "$size: New Game showed no territory buttons ($after)"
+    e2e_await 10 "$size: the territory buttons after New Game" \
+        layout_territory_buttons_shown "zoom-$size-title"
+    e2e_screenshot "zoom-$size-territory-choice"
 
     e2e_click $((124 + 79 + 29)) $((86 + 79 + 12)) # Quit
     e2e_wait_for 10 bash -c "! kill -0 $E2E_GAME_PID" || e2e_fail "$size: Quit did not end the program"

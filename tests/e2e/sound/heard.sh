@@ -6,6 +6,7 @@
 # sound server at all must reach its title screen, answer "New Game" and print nothing.
 # Arguments: the game binary, and optionally the latency probe whose figures are printed.
 source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../layout.sh"
 binary=$1
 latency_probe=${2:-}
 
@@ -13,10 +14,9 @@ SINK=dravmoor_e2e
 RATE=48000
 AUDIO_WORDS='AL lib|ALSA|[Pp]ulse|jack|JACK|OpenAL'
 
-# Coordinates as at zoom 1 on a 1024x768 screen (e2e_point places them): the "New Game" button, a pixel under the territory
-# buttons it shows, and "Quit".
+# Coordinates as at zoom 1 on a 1024x768 screen (e2e_point places them): the "New Game"
+# button and "Quit".
 NEW_GAME=(164 105)
-TERRITORY_PIXEL=(548 304)
 QUIT=(232 177)
 
 now() { date +%s.%N; }
@@ -54,11 +54,12 @@ trap cleanup EXIT
 # Clicks "New Game" and checks that the territory buttons appeared.
 check_new_game_answers() {
     local name=$1
+    e2e_await 20 "$name: the title screen" e2e_title_screen_painted
     e2e_screenshot "$name-title"
     e2e_click "${NEW_GAME[@]}"
+    e2e_await 10 "$name: the territory buttons after New Game" \
+        layout_territory_buttons_shown "$name-title"
     e2e_screenshot "$name-new-game"
-    [[ "$(e2e_pixel "$name-title" "${TERRITORY_PIXEL[@]}")" != "$(e2e_pixel "$name-new-game" "${TERRITORY_PIXEL[@]}")" ]] ||
-        e2e_fail "$name: New Game showed no territory buttons"
     e2e_game_running || e2e_fail "$name: the game ended"
 }
 
@@ -97,6 +98,7 @@ recording_start=$(awk -v t="$(now)" -v b="$bytes" -v r=$RATE 'BEGIN { printf "%.
 e2e_start_game "$binary"
 window_shown=$(now)
 e2e_wait_maximised || e2e_fail "the window does not cover the screen"
+# Six seconds of recording: the silence before the music and its first seconds.
 sleep 6
 kill -INT "$recorder"
 wait "$recorder" 2>/dev/null || true
@@ -118,6 +120,7 @@ at_least "$music_rms" -40 || e2e_fail "the music is too quiet (${music_rms} dB)"
 # 2. The sound server goes away during the game; the game plays on, silently.
 stop_sound_server
 e2e_wait_for 10 bash -c "! pactl info" || e2e_fail "the sound server did not stop"
+# The game runs on for a moment with its sound server gone before it is played.
 sleep 0.5
 check_new_game_answers server-gone
 check_quiet_terminal server-gone
@@ -129,6 +132,7 @@ mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 e2e_start_game "$binary"
 e2e_wait_maximised || e2e_fail "no sound server: the window does not cover the screen"
+# Past the music timer's two seconds, so that the game has tried to play with no server.
 sleep 2.5
 check_new_game_answers no-server
 check_quiet_terminal no-server
