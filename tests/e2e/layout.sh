@@ -142,13 +142,18 @@ layout_changed() {
 
 # Runs the command that follows, an input that runs one engine step, and waits until the
 # status panel shows the step's messages; $1 names the step for the message of a wait that
-# runs out.
+# runs out. A step can leave every status line as it was (the same fire twice in a row, late
+# in a game), and the map never stands still: when the panel keeps its look for longer than
+# any step takes, the step counts as run, as long as the game still runs, since X hands the
+# game its input in order and the next action waits for its own state.
 layout_step() {
     local what=$1
     shift
     layout_remember Panel3
     "$@"
-    e2e_await 20 "$what: the status lines of its step" layout_changed Panel3
+    e2e_wait_for 8 layout_changed Panel3 && return
+    kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "$what: the game ended"
+    echo "note: $what left the status lines as they were"
 }
 
 # The high-score panel shows: its face at both sides of the list, where the map lies when it

@@ -60,25 +60,39 @@ e2e_start_x() {
     e2e_wait_for 20 grep -q '[0-9]' "$E2E_TMP/display" || e2e_fail "Xvfb did not start"
     e2e_choose_zoom "${size%x*}" "${size#*x}"
     export DISPLAY=":$(tr -dc '0-9' <"$E2E_TMP/display")"
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    # Once in many runs on a loaded machine, openbox came up but never managed a window; it is
+    # started once more before the test gives up.
+    e2e_start_openbox 10 || e2e_start_openbox 20 || {
+        import -window root "$ARTIFACTS/timed-out.png" 2>/dev/null
+        e2e_fail "openbox did not manage a new window, twice:" "$(tail -5 "$E2E_TMP/openbox.log")"
+    }
+    export QT_QPA_PLATFORM=xcb
+}
+
+# Starts openbox and waits up to $1 seconds until it manages a new window; when it does not,
+# ends it again and fails.
+e2e_start_openbox() {
+    openbox --sm-disable >>"$E2E_TMP/openbox.log" 2>&1 &
     local openbox=$!
     E2E_PIDS+=($openbox)
-    e2e_wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK || e2e_fail "openbox did not start"
-    e2e_wait_for 20 xprop -root _NET_ACTIVE_WINDOW || e2e_fail "openbox is not managing windows"
-    # openbox announces itself before it manages new windows, and a window mapped in between
-    # may stay unmapped for good. A probe window is mapped, again and again, until openbox
-    # manages it; the game's window comes after.
-    xmessage -name dravmoor-wm-probe -timeout 60 "window manager probe" >/dev/null 2>&1 &
-    local probe=$!
-    e2e_wait_for 20 e2e_wm_manages dravmoor-wm-probe || {
-        import -window root "$ARTIFACTS/timed-out.png" 2>/dev/null
-        e2e_fail "timed out after 20 s waiting for openbox managing a new window; openbox" \
-            "$(kill -0 "$openbox" 2>/dev/null && echo "runs" || echo "has ended"):" \
-            "$(tail -5 "$E2E_TMP/openbox.log")"
-    }
-    kill "$probe" 2>/dev/null || true
-    wait "$probe" 2>/dev/null || true
-    export QT_QPA_PLATFORM=xcb
+    if e2e_wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK &&
+        e2e_wait_for 20 xprop -root _NET_ACTIVE_WINDOW; then
+        # openbox announces itself before it manages new windows, and a window mapped in
+        # between may stay unmapped for good. A probe window is mapped, again and again, until
+        # openbox manages it; the game's window comes after.
+        xmessage -name dravmoor-wm-probe -timeout 60 "window manager probe" >/dev/null 2>&1 &
+        local probe=$!
+        local managed=0
+        e2e_wait_for "$1" e2e_wm_manages dravmoor-wm-probe && managed=1
+        kill "$probe" 2>/dev/null || true
+        wait "$probe" 2>/dev/null || true
+        ((managed)) && return
+    fi
+    echo "openbox $(kill -0 "$openbox" 2>/dev/null && echo "runs" || echo "has ended")" \
+        "but manages no new window; starting it again" >&2
+    kill "$openbox" 2>/dev/null || true
+    wait "$openbox" 2>/dev/null || true
+    return 1
 }
 
 # The window manager manages the window of class name $1; while it does not, the window is
