@@ -1,12 +1,14 @@
 #include "engine/ClockRandom.h"
 #include "engine/Game.h"
 #include "gui/Appearance.h"
+#include "gui/LargeAllocations.h"
 #include "gui/MainWindow.h"
 #include "sound/OpenAlSound.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    KeepLargeAllocationsOffHeap();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dravmoor"));
     // Links the window to its desktop entry, so that a Wayland compositor shows its icon.
