@@ -1,6 +1,7 @@
 #include "engine/ClockRandom.h"
 #include "engine/Game.h"
 #include "gui/Appearance.h"
+#include "gui/LargeAllocations.h"
 #include "gui/MainWindow.h"
 #include "sound/OpenAlSound.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     // sound server's client sizes a large shared-memory file as it connects, long before a
     // save, and falls back to the socket when that fails.
     std::signal(SIGXFSZ, SIG_IGN);
+    KeepLargeAllocationsOffHeap();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dravmoor"));
     // Links the window to its desktop entry, so that a Wayland compositor shows its icon.
