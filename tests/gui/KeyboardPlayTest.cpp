@@ -115,10 +115,11 @@ TEST_F(KeyboardPlay, AttackFromTheKeyboardEndsOnTheNextUsableButton) {
     ASSERT_FALSE(FramedCity(game).empty());
     Key(Qt::Key_Space);
     EXPECT_EQ(game.TerritoryTable[3].CurrentActivity, Activity::Attack);
-    // "Attack" is disabled until the next launch pad: the focus takes the next button.
+    // "Attack" is disabled until the next launch pad: the focus takes the next activity,
+    // round to the first of the panel.
     EXPECT_FALSE(form.Anfall.Enabled);
-    EXPECT_EQ(form.Focused, &form.BombRamp);
-    EXPECT_EQ(FocusWidget(), Widget(form.BombRamp));
+    EXPECT_EQ(form.Focused, &form.Bygg);
+    EXPECT_EQ(FocusWidget(), Widget(form.Bygg));
 }
 
 TEST_F(KeyboardPlay, KeysOnTheMapDoNothingOutsideATargetChoice) {
