@@ -70,7 +70,8 @@ TERRITORIES = ["Quae", "Zaey", "Mordi", "Xaib", "Barec", "Cyog"]
 
 
 def cities(nodes):
-    return [n for n in by_role(nodes, pyatspi.ROLE_IMAGE)
+    # A city that can be chosen is a button, the others pictures.
+    return [n for n in by_role(nodes, pyatspi.ROLE_IMAGE) + by_role(nodes, pyatspi.ROLE_PUSH_BUTTON)
             if " inhabitants, " in n.name and any("(%s)" % t in n.name for t in TERRITORIES)]
 
 

@@ -99,8 +99,8 @@ TEST_F(AccessibleWindow, PaintedControlsHaveTheirRolesAndNames) {
         {form.isLabel, QAccessible::StaticText, "3250 th."},
         {form.Label37, QAccessible::StaticText, "Ruin (0 inhabitants)"},
         {form.Label20, QAccessible::StaticText, "Conqueror"},
-        {form.Is1, QAccessible::Graphic, "Montoc (Quae), 250 000 inhabitants, can be chosen"},
-        {form.Ty5, QAccessible::Graphic, "Noharch (Cyog), 1000 000 inhabitants, can be chosen"},
+        {form.Is1, QAccessible::Button, "Montoc (Quae), 250 000 inhabitants, can be chosen"},
+        {form.Ty5, QAccessible::Button, "Noharch (Cyog), 1000 000 inhabitants, can be chosen"},
         {form.Sv1, QAccessible::Graphic, "Dyert (Mordi), 250 000 inhabitants, cannot be chosen"},
         {form.IsFlagg, QAccessible::Graphic, "Flag of Quae"},
         {form.Image13, QAccessible::Graphic, "Flag of Cyog"},
@@ -109,7 +109,7 @@ TEST_F(AccessibleWindow, PaintedControlsHaveTheirRolesAndNames) {
         {form.Imageh0, QAccessible::Graphic, "Ruin"},
         {form.Image2, QAccessible::Graphic, "Radio mast"},
         {form.IsMan, QAccessible::Graphic, "Quae: People on the move"},
-        {form.TyGauge, QAccessible::ProgressBar, "Strength of Cyog"},
+        {form.TyGauge, QAccessible::ProgressBar, "Strength of Cyog, 100 percent"},
     };
     for (const Case& c : cases) {
         QAccessibleInterface* iface = Painted(c.control);
@@ -118,10 +118,10 @@ TEST_F(AccessibleWindow, PaintedControlsHaveTheirRolesAndNames) {
         EXPECT_EQ(iface->text(QAccessible::Name), c.name) << c.control.Name;
     }
     EXPECT_EQ(Painted(form.IsText)->text(QAccessible::Description), "Status of Quae");
-    QAccessibleValueInterface* gauge = Painted(form.TyGauge)->valueInterface();
-    ASSERT_NE(gauge, nullptr);
-    EXPECT_EQ(gauge->currentValue().toInt(), 100);
-    EXPECT_EQ(gauge->maximumValue().toInt(), 100);
+    // A gauge is read-only: it offers no value to change and no action.
+    EXPECT_EQ(Painted(form.TyGauge)->valueInterface(), nullptr);
+    EXPECT_EQ(Painted(form.TyGauge)->actionInterface(), nullptr);
+    EXPECT_TRUE(Painted(form.TyGauge)->state().readOnly);
 
     // The name box and the real buttons.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Widget(form.HighText))->text(QAccessible::Name),
@@ -147,7 +147,8 @@ TEST_F(AccessibleWindow, TheHelpPageReadsInItsOrder) {
     EXPECT_EQ(help->text(QAccessible::Name), "Help");
     QStringList read;
     for (int i = 0; i < help->childCount(); ++i)
-        if (help->child(i)->role() == QAccessible::StaticText)
+        if (help->child(i)->role() == QAccessible::StaticText ||
+            help->child(i)->role() == QAccessible::Heading)
             read << help->child(i)->text(QAccessible::Name);
     ASSERT_GE(read.size(), 25);
     EXPECT_EQ(read[0], "Activities");
