@@ -4,6 +4,7 @@
 #include "gui/Accessibility.h"
 #include "gui/Appearance.h"
 #include "gui/ControlVisit.h"
+#include "gui/FocusFrame.h"
 #include "gui/PanelKeyboard.h"
 #include "gui/PanelView.h"
 #include "presentation/CitySelection.h"
@@ -91,8 +92,13 @@ MainWindow::MainWindow(Game& game) : QWidget(nullptr), game_(game) {
     connect(nextFrame_, &QTimer::timeout, this, [this] {
         if (!closing_ && !syncing_) SyncPanels();
     });
-    focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
-                               [this](QWidget*, QWidget* now) { FocusChanged(now); });
+    focusFrame_ = new FocusFrame(root);
+    focusConnection_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            focusFrame_->Follow(now);
+            FocusChanged(now);
+            if (!closing_) keyboard_->FocusMoved(old, now);
+        });
 
     game.FormCreate();
     setGeometry(form.MainForm.Left, form.MainForm.Top, form.MainForm.Width, form.MainForm.Height);
@@ -272,6 +278,7 @@ void MainWindow::Sync() {
     keyboard_->Sync();
     SyncTimers();
     SyncFocus();
+    focusFrame_->Follow(QApplication::focusWidget());
     accessibility_->Sync();
     syncing_ = false;
 
