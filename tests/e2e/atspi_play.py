@@ -1,5 +1,6 @@
 """Reads the running game through AT-SPI, as a screen reader would, and plays one step
 through AT-SPI actions: "New Game", the Mordi button, "Propaganda", then an enemy city."""
+import subprocess
 import sys
 import time
 
@@ -144,6 +145,103 @@ while time.time() < deadline and not any(name.startswith("Mordi") for name in he
 print("names announced: %d, for example %s" % (len(heard), heard[:8]))
 if not any(name.startswith("Mordi") for name in heard):
     fail("no name-changed event for Mordi's status line")
+
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", name], check=True)
+        time.sleep(0.4)
+
+
+def focused(app):
+    for node in everything(app):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def check_tree_as_flat_review_reads_it(app):
+    """The window is a frame; every label has the text interface and extents, even empty;
+    no high-score row, no hidden control reports showing; the gauges are read-only; the
+    counts are labelled by their captions."""
+    nodes = everything(app)
+    if app.getChildAtIndex(0).getRole() != pyatspi.ROLE_FRAME:
+        fail("the window is a %s, not a frame" % app.getChildAtIndex(0).getRoleName())
+    for label in by_role(nodes, pyatspi.ROLE_LABEL):
+        if not showing(label):
+            continue
+        extents = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if extents.width <= 0 or extents.height <= 0:
+            fail("the label %r has no extents" % label.name)
+        if label.queryText().getText(0, -1) != label.name:
+            fail("the label %r reads %r as text" % (label.name, label.queryText().getText(0, -1)))
+    rows = [n for n in by_role(nodes, pyatspi.ROLE_LIST_ITEM) if showing(n)]
+    if rows:
+        fail("%d high-score rows report showing with the panel closed" % len(rows))
+    for gauge in by_role(nodes, pyatspi.ROLE_PROGRESS_BAR):
+        if "Action" in gauge.get_interfaces():
+            action = gauge.queryAction()
+            fail("the gauge %r offers %s" % (gauge.name, [action.getName(i)
+                                                          for i in range(action.nActions)]))
+    for count in by_role(nodes, pyatspi.ROLE_LABEL):
+        if count.name.isdigit() and showing(count):
+            labels = [r.getTarget(0).name for r in count.getRelationSet()
+                      if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+            if labels not in (["Bombs:"], ["Launch pads:"]):
+                fail("the count %r is labelled by %s" % (count.name, labels))
+    print("tree: a frame, %d labels with text and extents, no hidden row shown"
+          % len(by_role(nodes, pyatspi.ROLE_LABEL)))
+
+
+def check_panels_keep_the_keyboard(app):
+    """Help: headings; Tab and Shift+Tab stay on the page; Escape closes it and the focus is
+    back on the help button. The same for the high-score panel, whose rows then show."""
+    for opener, closes in (("Help / Tip / About...", "Help"), ("High-Score", "High-Score")):
+        button(app, opener).queryComponent().grabFocus()
+        time.sleep(0.4)
+        keys("Return")
+        panel = [n for n in by_role(everything(app), pyatspi.ROLE_PANEL) if n.name == closes][0]
+        if not showing(panel):
+            fail("the %s panel did not open" % closes)
+        if closes == "Help":
+            headings = {n.name for n in by_role(everything(app), pyatspi.ROLE_HEADING)
+                        if showing(n)}
+            wanted = {"Activities", "Factory", "Propaganda", "Launch pad", "Attack"}
+            if headings != wanted:
+                fail("the help page's headings are %s" % sorted(headings))
+        else:
+            rows = [n for n in by_role(everything(app), pyatspi.ROLE_LIST_ITEM) if showing(n)]
+            if len(rows) != 10:
+                fail("%d high-score rows show with the panel open" % len(rows))
+        for key in ("Tab", "Tab", "shift+Tab", "shift+Tab", "shift+Tab"):
+            keys(key)
+            node = focused(app)
+            inside = node is not None and any(p == panel for p in ancestors(node))
+            if not inside:
+                fail("%s on the %s panel moved the focus out, to %r"
+                     % (key, closes, node.name if node else None))
+        keys("Escape")
+        if showing(panel):
+            fail("Escape did not close the %s panel" % closes)
+        node = focused(app)
+        if node is None or node.name != opener:
+            fail("closing the %s panel gave the focus to %r" % (closes, node.name if node else None))
+    print("panels: the help page and the high-score panel keep Tab and close with Escape")
+
+
+def ancestors(node):
+    while node is not None:
+        yield node
+        node = node.parent
+
+
+check_tree_as_flat_review_reads_it(app)
+check_panels_keep_the_keyboard(app)
 
 # Quitting with the screen reader still attached ends the program cleanly.
 press(button(app, "Quit"))
