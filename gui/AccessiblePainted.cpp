@@ -18,6 +18,18 @@ bool IsHeading(const Form& form, const Control& control) {
     return false;
 }
 
+// The legend picture a line of the help page's legend explains, or null.
+const Picture* LegendPicture(const Form& form, const Control& control) {
+    const std::pair<const Label*, const Picture*> legend[] = {{&form.Label3, &form.Imageh4},
+                                                              {&form.Label4, &form.Imageh3},
+                                                              {&form.Label35, &form.Imageh2},
+                                                              {&form.Label36, &form.Imageh1},
+                                                              {&form.Label37, &form.Imageh0}};
+    for (const auto& [line, picture] : legend)
+        if (&control == line) return picture;
+    return nullptr;
+}
+
 // A picture lies wholly under a later shown picture of exactly its place: the two would be
 // read as one picture twice.
 bool UnderSamePicture(const Control& control, const QRect& bounds, const PanelView& view) {
@@ -65,6 +77,12 @@ QString AccessiblePainted::text(QAccessible::Text t) const {
         // A gauge offers no value to change: its strength is part of what it is called.
         if (control_.Kind == ControlKind::Gauge)
             return name + ", " + currentValue().toString() + " percent";
+        // A legend line says which picture it explains, unless it names it already: a
+        // screen reader passes over lines of fewer than three words when a page opens.
+        if (const Picture* picture = LegendPicture(game.form, control_)) {
+            const QString shows = accessible::NameOf(game, accessibility_.selection(), *picture);
+            if (!shows.isEmpty() && !name.startsWith(shows)) return shows + ": " + name;
+        }
         return name;
     }
     case QAccessible::Description:

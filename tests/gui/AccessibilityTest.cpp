@@ -159,8 +159,18 @@ TEST_F(AccessibleWindow, TheHelpPageReadsInItsOrder) {
     EXPECT_LT(read.indexOf("(Choose 'Propaganda' and click with mouse on enemy city)"),
               read.indexOf("Launch pad"));
     EXPECT_LT(read.indexOf("(Choose 'Attack' and click with mouse on enemy city)"),
-              read.indexOf(">500.000 inhabitants"));
-    EXPECT_LT(read.indexOf(">500.000 inhabitants"), read.indexOf("Ruin (0 inhabitants)"));
+              read.indexOf("Tower block: >500.000 inhabitants"));
+    // Each legend line says which picture it explains.
+    const QStringList legend = {
+        "Tower block: >500.000 inhabitants", "Three-storey block: 250.000 inhabitants",
+        "House: 100.000 inhabitants", "Cottage: >1000 inhabitants", "Ruin (0 inhabitants)"};
+    for (qsizetype i = 0; i < legend.size(); ++i) {
+        EXPECT_GE(read.indexOf(legend[i]), 0) << legend[i].toStdString();
+        EXPECT_GE(legend[i].split(' ').size(), 3) << "too short to be read when the page opens";
+        if (i > 0) {
+            EXPECT_LT(read.indexOf(legend[i - 1]), read.indexOf(legend[i]));
+        }
+    }
     EXPECT_LT(read.indexOf("Every territory starts with 3.250.000 inhabitants"),
               read.indexOf("This game is 100% fiction"));
     EXPECT_TRUE(read.back().startsWith("Web page"));
