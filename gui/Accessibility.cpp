@@ -111,6 +111,12 @@ void Accessibility::Sync() {
             told.disabled = state.disabled;
             QAccessibleStateChangeEvent event(iface, changed);
             Announce(event);
+            // The bridge turns these into the showing and visible states' changes.
+            if (changed.invisible) {
+                QAccessibleEvent shown(iface, state.invisible ? QAccessible::ObjectHide
+                                                              : QAccessible::ObjectShow);
+                Announce(shown);
+            }
         }
     }
     // The keyboard selection on the map is where the focus is for a screen reader.

@@ -1,51 +1,57 @@
 #include "gui/FocusFrame.h"
 
-#include "gui/Accessibility.h"
 #include "gui/PanelView.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
-FocusFrame::FocusFrame(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    Accessibility::MarkAsDecoration(*this);
-    hide();
-}
-
-void FocusFrame::Surround(const QRect& rect, double zoom) {
-    width_ = std::max(LayoutWidth, int(std::lround(LayoutWidth * zoom)));
-    inset_ = std::max(LayoutInset, int(std::lround(LayoutInset * zoom)));
-    if (geometry() != rect) setGeometry(rect);
-    raise();
-    if (isHidden()) show();
-    update();
+void FocusFrame::Frame(QWidget* widget, const QRect& rect, double zoom) {
+    const int width = std::max(LayoutWidth, int(std::lround(LayoutWidth * zoom)));
+    const int inset = std::max(LayoutInset, int(std::lround(LayoutInset * zoom)));
+    if (widget == on_ && rect == rect_ && width == width_ && inset == inset_) return;
+    if (on_) {
+        on_->removeEventFilter(this);
+        on_->update(rect_);
+    }
+    on_ = widget;
+    rect_ = rect;
+    width_ = width;
+    inset_ = inset;
+    if (!on_) return;
+    on_->installEventFilter(this);
+    on_->update(rect_);
 }
 
 void FocusFrame::Follow(QWidget* focus) {
     const bool framed = focus && focus->isVisible() &&
                         (qobject_cast<QAbstractButton*>(focus) || qobject_cast<QLineEdit*>(focus));
-    if (!framed) {
-        if (!isHidden()) hide();
-        return;
-    }
-    PanelView* panel = nullptr;
-    for (QWidget* w = focus->parentWidget(); w && !panel; w = w->parentWidget())
-        panel = dynamic_cast<PanelView*>(w);
+    const PanelView* panel = nullptr;
+    for (QWidget* w = framed ? focus->parentWidget() : nullptr; w && !panel; w = w->parentWidget())
+        panel = dynamic_cast<const PanelView*>(w);
     if (!panel) {
-        if (!isHidden()) hide();
+        Frame(nullptr, {}, 1);
         return;
     }
-    if (parentWidget() != panel) setParent(panel);
-    Surround(QRect(focus->mapTo(panel, QPoint(0, 0)), focus->size()), panel->Zoom().Factor());
+    Frame(focus, focus->rect(), panel->Zoom().Factor());
 }
 
-void FocusFrame::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QRect outer = rect().adjusted(inset_, inset_, -inset_, -inset_);
+bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != on_ || event->type() != QEvent::Paint)
+        return QObject::eventFilter(watched, event);
+    // The widget paints itself first, then the frame goes over it, within the same paint.
+    QWidget* widget = on_;
+    widget->removeEventFilter(this);
+    QCoreApplication::sendEvent(widget, event);
+    widget->installEventFilter(this);
+    QPainter painter(widget);
+    painter.setClipRegion(static_cast<QPaintEvent*>(event)->region());
+    const QRect outer = rect_.adjusted(inset_, inset_, -inset_, -inset_);
     // Four bars rather than a stroked rectangle: whole pixels at every zoom.
     painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width_), Colour());
     painter.fillRect(QRect(outer.left(), outer.bottom() - width_ + 1, outer.width(), width_),
@@ -53,4 +59,5 @@ void FocusFrame::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(outer.left(), outer.top(), width_, outer.height()), Colour());
     painter.fillRect(QRect(outer.right() - width_ + 1, outer.top(), width_, outer.height()),
                      Colour());
+    return true;
 }

@@ -92,7 +92,7 @@ MainWindow::MainWindow(Game& game) : QWidget(nullptr), game_(game) {
     connect(nextFrame_, &QTimer::timeout, this, [this] {
         if (!closing_ && !syncing_) SyncPanels();
     });
-    focusFrame_ = new FocusFrame(root);
+    focusFrame_ = new FocusFrame(this);
     focusConnection_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
             focusFrame_->Follow(now);

@@ -33,7 +33,7 @@ PanelKeyboard::PanelKeyboard(MainWindow& window, Game& game, CitySelection& sele
       map_(static_cast<PanelView*>(window.WidgetFor(game.form.PanelKarta))),
       help_(static_cast<PanelView*>(window.WidgetFor(game.form.PanelHjalp))),
       high_(static_cast<PanelView*>(window.WidgetFor(game.form.PanelHigh))),
-      frame_(new FocusFrame(help_)) {
+      frame_(new FocusFrame(this)) {
     map_->setFocusPolicy(Qt::NoFocus);
     help_->setFocusPolicy(Qt::NoFocus);
     map_->installEventFilter(this);
@@ -118,16 +118,19 @@ void PanelKeyboard::Sync() {
     const Qt::FocusPolicy help = helpKeys ? Qt::TabFocus : Qt::NoFocus;
     if (help_->focusPolicy() != help) help_->setFocusPolicy(help);
     // The line may have moved with the window's zoom.
-    if (frame_->isVisible()) PlaceFrame();
+    if (help_->hasFocus()) PlaceFrame();
 }
 
 void PanelKeyboard::PlaceFrame() {
     const Label* line = DoubleClickLine();
-    if (!line) return;
+    if (!line) {
+        frame_->Frame(nullptr, {}, 1);
+        return;
+    }
     // The frame runs just outside the text, clear of the letters.
     const WindowZoom& zoom = help_->Zoom();
     const int out = zoom.Scale(FocusFrame::LayoutInset + FocusFrame::LayoutWidth + 1);
-    frame_->Surround(help_->Bounds(*line).adjusted(-out, -out, out, out), zoom.Factor());
+    frame_->Frame(help_, help_->Bounds(*line).adjusted(-out, -out, out, out), zoom.Factor());
 }
 
 bool PanelKeyboard::eventFilter(QObject* watched, QEvent* event) {
@@ -143,9 +146,8 @@ bool PanelKeyboard::eventFilter(QObject* watched, QEvent* event) {
         mapEntry_ = static_cast<const QFocusEvent&>(*event).reason();
     if (watched == help_ && event->type() == QEvent::FocusIn) {
         PlaceFrame();
-        frame_->show();
     } else if (watched == help_ && event->type() == QEvent::FocusOut) {
-        frame_->hide();
+        frame_->Frame(nullptr, {}, 1);
     } else if (event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (watched == map_) return MapKey(key);
