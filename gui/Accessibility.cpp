@@ -7,6 +7,7 @@
 #include "gui/PanelView.h"
 #include "presentation/CitySelection.h"
 
+#include <QAccessibleWidget>
 #include <QWidget>
 
 namespace {
@@ -16,6 +17,9 @@ constexpr const char* DecorationProperty = "dravmoorDecoration";
 // Qt asks every factory for every object it makes an interface for; only the panel views
 // of a game window are ours.
 QAccessibleInterface* PanelFactory(const QString&, QObject* object) {
+    // The game's window is a frame: screen readers name the application's window by it.
+    if (auto* window = dynamic_cast<MainWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     auto* view = dynamic_cast<PanelView*>(object);
     if (!view) return nullptr;
     auto* window = dynamic_cast<MainWindow*>(view->window());
@@ -92,7 +96,8 @@ void Accessibility::Sync() {
             Announce(event);
         }
         const QVariant value = iface->currentValue();
-        if (value != told.value) {
+        // Read-only gauges say their strength in their names and offer no value to change.
+        if (value != told.value && iface->valueInterface()) {
             told.value = value;
             QAccessibleValueChangeEvent event(iface, value);
             Announce(event);
@@ -106,6 +111,12 @@ void Accessibility::Sync() {
             told.disabled = state.disabled;
             QAccessibleStateChangeEvent event(iface, changed);
             Announce(event);
+            // The bridge turns these into the showing and visible states' changes.
+            if (changed.invisible) {
+                QAccessibleEvent shown(iface, state.invisible ? QAccessible::ObjectHide
+                                                              : QAccessible::ObjectShow);
+                Announce(shown);
+            }
         }
     }
     // The keyboard selection on the map is where the focus is for a screen reader.

@@ -1,10 +1,11 @@
 #include "gui/ControlLook.h"
 
 #include "gui/ControlVisit.h"
+#include "window/KeyboardOrder.h"
 
 void Describe(const Control& control, ControlLook& look) {
     ControlLook::Body& body = look.body;
-    body.visible = control.Visible;
+    body.visible = control.Visible && !Covered(control);
     body.enabled = control.Windowed() && control.Enabled;
     body.left = control.Left;
     body.top = control.Top;
@@ -28,6 +29,8 @@ void Describe(const Control& control, ControlLook& look) {
         [&](const Gauge& gauge) { body.progress = gauge.Progress; },
         [&](const Button& button) { body.text.assign(button.Caption); },
         [&](const ListBox& list) {
+            // Rows out of sight are no rows: assistive technology would read them as shown.
+            if (!OnScreen(list)) return;
             body.rows.assign(list.Rows.begin(), list.Rows.end());
             hasRows = true;
         },

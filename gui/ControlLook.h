@@ -10,12 +10,12 @@
 // a picture are kept apart, so that a change of lines alone repaints only where they run.
 struct ControlLook {
     struct Body {
-        bool visible = false;
+        bool visible = false; // shown and not covered by a windowed sibling
         bool enabled = false; // windowed controls only: a painted one looks the same disabled
         int left = 0, top = 0, width = 0, height = 0;
         Font font;
-        std::string text; // a button's caption, a name box's or a label's text
-        std::vector<std::string> rows;
+        std::string text;              // a button's caption, a name box's or a label's text
+        std::vector<std::string> rows; // a list's, while it is on the screen
         int itemIndex = -1;
         PictureId bitmap = PictureId::None;
         int progress = 0;

@@ -5,6 +5,7 @@
 #include "gui/Appearance.h"
 #include "gui/ControlVisit.h"
 #include "gui/ErrorBox.h"
+#include "gui/FocusFrame.h"
 #include "gui/PanelKeyboard.h"
 #include "gui/PanelView.h"
 #include "gui/ZoomedStyle.h"
@@ -92,8 +93,13 @@ MainWindow::MainWindow(Game& game) : QWidget(nullptr), game_(game) {
     connect(nextFrame_, &QTimer::timeout, this, [this] {
         if (!closing_ && !syncing_) SyncPanels();
     });
-    focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
-                               [this](QWidget*, QWidget* now) { FocusChanged(now); });
+    focusFrame_ = new FocusFrame(this);
+    focusConnection_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            focusFrame_->Follow(now);
+            FocusChanged(now);
+            if (!closing_) keyboard_->FocusMoved(old, now);
+        });
 
     game.FormCreate();
     setGeometry(form.MainForm.Left, form.MainForm.Top, form.MainForm.Width, form.MainForm.Height);
@@ -273,6 +279,7 @@ void MainWindow::Sync() {
     keyboard_->Sync();
     SyncTimers();
     SyncFocus();
+    focusFrame_->Follow(QApplication::focusWidget());
     accessibility_->Sync();
     syncing_ = false;
 
@@ -288,7 +295,9 @@ void MainWindow::SyncWidget(Control& control, QWidget* widget, bool fontChanged)
     const QRect geometry =
         zoom_.Rect(QRect(control.Left, control.Top, control.Width, control.Height));
     if (widget->geometry() != geometry) widget->setGeometry(geometry);
-    if (widget->isHidden() == control.Visible) widget->setVisible(control.Visible);
+    // A control covered by a sibling is hidden, so that it can be neither reached nor read.
+    const bool visible = control.Visible && !Covered(control);
+    if (widget->isHidden() == visible) widget->setVisible(visible);
     // Only the control's own state: a control in a disabled panel keeps its look.
     if (widget->testAttribute(Qt::WA_ForceDisabled) == control.Enabled)
         widget->setEnabled(control.Enabled);
@@ -303,15 +312,20 @@ void MainWindow::SyncWidget(Control& control, QWidget* widget, bool fontChanged)
         },
         [&](const ListBox& list) {
             auto* view = static_cast<QListWidget*>(widget);
-            while (view->count() < static_cast<int>(list.Rows.size())) view->addItem(QString());
-            while (view->count() > static_cast<int>(list.Rows.size()))
-                delete view->takeItem(view->count() - 1);
+            // Rows out of sight are none, or assistive technology would read them as shown.
+            const int rows = OnScreen(list) ? static_cast<int>(list.Rows.size()) : 0;
+            const bool added = view->count() < rows;
+            while (view->count() < rows) view->addItem(QString());
+            while (view->count() > rows) delete view->takeItem(view->count() - 1);
             for (int i = 0; i < view->count(); ++i) {
                 QListWidgetItem* item = view->item(i);
                 const QString text = FromUtf8(list.Rows[i]);
                 if (item->text() != text) item->setText(text);
                 item->setSizeHint(QSize(0, zoom_.Scale(list.RowHeight)));
             }
+            // New rows are laid out now, not at the next pass of the event loop, so that the
+            // panel that shows them is drawn whole.
+            if (added) view->doItemsLayout();
         },
         [&](const EditBox& box) {
             auto* edit = static_cast<QLineEdit*>(widget);

@@ -17,6 +17,7 @@
 
 class Accessibility;
 class CitySelection;
+class FocusFrame;
 class FocusReturn;
 class PanelKeyboard;
 class QTimer;
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<CitySelection> selection_;
     std::unique_ptr<FocusReturn> focusReturn_;
     PanelKeyboard* keyboard_ = nullptr;
+    FocusFrame* focusFrame_ = nullptr;
     QPointer<Accessibility> accessibility_;
     std::vector<std::pair<Timer*, QTimer*>> timers_;
     std::vector<unsigned> timerStarts_;

@@ -1,32 +1,17 @@
 #include "gui/PanelKeyboard.h"
 
 #include "gui/Accessibility.h"
+#include "gui/FocusFrame.h"
 #include "gui/MainWindow.h"
 #include "gui/PanelView.h"
 #include "presentation/CitySelection.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPainter>
+#include <utility>
 
 namespace {
-
-// A dotted rectangle around the line that has the keyboard focus; clicks pass through it.
-class FocusFrame : public QWidget {
-public:
-    explicit FocusFrame(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
 
 bool IsPress(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
@@ -47,12 +32,74 @@ PanelKeyboard::PanelKeyboard(MainWindow& window, Game& game, CitySelection& sele
     : QObject(&window), window_(window), game_(game), selection_(selection),
       map_(static_cast<PanelView*>(window.WidgetFor(game.form.PanelKarta))),
       help_(static_cast<PanelView*>(window.WidgetFor(game.form.PanelHjalp))),
-      frame_(new FocusFrame(help_)) {
-    Accessibility::MarkAsDecoration(*frame_);
+      high_(static_cast<PanelView*>(window.WidgetFor(game.form.PanelHigh))),
+      frame_(new FocusFrame(this)) {
     map_->setFocusPolicy(Qt::NoFocus);
     help_->setFocusPolicy(Qt::NoFocus);
     map_->installEventFilter(this);
-    help_->installEventFilter(this);
+    // Tab reaches the widget that has the focus first; Escape comes up to the window when
+    // no widget takes it.
+    for (PanelView* panel : {help_, high_}) {
+        panel->installEventFilter(this);
+        for (QWidget* inside : panel->findChildren<QWidget*>()) inside->installEventFilter(this);
+    }
+    window.installEventFilter(this);
+}
+
+PanelView* PanelKeyboard::HoldingPanel() const {
+    const QWidget* focus = QApplication::focusWidget();
+    // The high-score panel lies over the help page.
+    for (PanelView* panel : {high_, help_})
+        if (focus && panel->isVisible() && (focus == panel || panel->isAncestorOf(focus)))
+            return panel;
+    return nullptr;
+}
+
+bool PanelKeyboard::PanelTab(int direction) {
+    PanelView* panel = HoldingPanel();
+    if (!panel) return false;
+    QWidget* focus = QApplication::focusWidget();
+    // Round the window's keyboard order, keeping to the panel's own stops.
+    QWidget* next = focus;
+    do {
+        next = direction > 0 ? next->nextInFocusChain() : next->previousInFocusChain();
+        const bool inside = next == panel || panel->isAncestorOf(next);
+        if (inside && next->isVisible() && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus))
+            break;
+    } while (next != focus);
+    if (next != focus) next->setFocus(direction > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool PanelKeyboard::Escape() {
+    Form& f = game_.form;
+    PanelView* panel = f.PanelHigh.Visible ? high_ : f.PanelHjalp.Visible ? help_ : nullptr;
+    if (!panel) return false;
+    if (panel == high_) {
+        // A name entry is ended by Enter or "Save", never thrown away.
+        if (f.Save.Visible) return true;
+        if (f.OK2.OnClick) window_.Dispatch(f.OK2.OnClick);
+    } else if (f.Button3.OnClick) {
+        window_.Dispatch(f.Button3.OnClick);
+    }
+    return true;
+}
+
+void PanelKeyboard::FocusMoved(QWidget* old, QWidget* now) {
+    if (now == map_ && selection_.Waiting() && !selection_.Selected()) {
+        // Coming back with Tab selects the first city, with Shift+Tab the last, as if the
+        // key had gone on from city to city.
+        const Qt::FocusReason reason = std::exchange(mapEntry_, Qt::OtherFocusReason);
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            window_.Dispatch([this, reason] { selection_.Step(reason == Qt::TabFocusReason); });
+        return;
+    }
+    // The frame and the prompt showed the selection, which left with the focus; leaving the
+    // window is no leaving of the map.
+    if (old != map_ || !now || now->window() != map_->window()) return;
+    if (!selection_.Waiting() || !selection_.Selected()) return;
+    if (game_.form.Karta.OnMouseMove) window_.Dispatch(game_.form.Karta.OnMouseMove);
 }
 
 Label* PanelKeyboard::DoubleClickLine() const {
@@ -71,22 +118,36 @@ void PanelKeyboard::Sync() {
     const Qt::FocusPolicy help = helpKeys ? Qt::TabFocus : Qt::NoFocus;
     if (help_->focusPolicy() != help) help_->setFocusPolicy(help);
     // The line may have moved with the window's zoom.
-    if (frame_->isVisible()) PlaceFrame();
+    if (help_->hasFocus()) PlaceFrame();
 }
 
 void PanelKeyboard::PlaceFrame() {
     const Label* line = DoubleClickLine();
-    if (!line) return;
-    frame_->setGeometry(help_->Bounds(*line).adjusted(-2, -1, 2, 1));
-    frame_->raise();
+    if (!line) {
+        frame_->Frame(nullptr, {}, 1);
+        return;
+    }
+    // The frame runs just outside the text, clear of the letters.
+    const WindowZoom& zoom = help_->Zoom();
+    const int out = zoom.Scale(FocusFrame::LayoutInset + FocusFrame::LayoutWidth + 1);
+    frame_->Frame(help_, help_->Bounds(*line).adjusted(-out, -out, out, out), zoom.Factor());
 }
 
 bool PanelKeyboard::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (watched == &window_) {
+            if (key.key() == Qt::Key_Escape && !key.modifiers()) return Escape();
+            return QObject::eventFilter(watched, event);
+        }
+        if (const int tab = TabDirection(key); tab && watched != map_ && PanelTab(tab)) return true;
+    }
+    if (watched == map_ && event->type() == QEvent::FocusIn)
+        mapEntry_ = static_cast<const QFocusEvent&>(*event).reason();
     if (watched == help_ && event->type() == QEvent::FocusIn) {
         PlaceFrame();
-        frame_->show();
     } else if (watched == help_ && event->type() == QEvent::FocusOut) {
-        frame_->hide();
+        frame_->Frame(nullptr, {}, 1);
     } else if (event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (watched == map_) return MapKey(key);

@@ -277,6 +277,17 @@ PanelView::LaidOutText& PanelView::LaidOut(const Label& label) const {
     return laid;
 }
 
+QRect PanelView::CharacterBounds(const Label& label, int offset) const {
+    const QTextLayout& layout = *LaidOut(label).layout;
+    if (offset < 0 || offset >= layout.text().size() || !layout.lineCount()) return {};
+    const QTextLine line = layout.lineAt(0);
+    const QPointF origin = TextOrigin(label, Bounds(label));
+    const qreal from = line.cursorToX(offset);
+    const qreal to = line.cursorToX(offset + 1);
+    return QRectF(origin.x() + std::min(from, to), origin.y(), std::abs(to - from), line.height())
+        .toAlignedRect();
+}
+
 QPointF PanelView::TextOrigin(const Label& label, const QRect& bounds) const {
     const QTextLayout& layout = *LaidOut(label).layout;
     const qreal advance = layout.lineCount() ? layout.lineAt(0).horizontalAdvance() : 0;

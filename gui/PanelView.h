@@ -35,10 +35,14 @@ public:
     void SyncPainted();
     // Draws everything anew at another zoom.
     void SetZoom(const WindowZoom& zoom);
+    const WindowZoom& Zoom() const { return zoom_; }
     // The control a mouse event at this point of the view reaches, or null.
     Control* HitTest(QPoint point) const;
     // The rectangle of the view a painted control covers; auto-size labels follow their text.
     QRect Bounds(const Control& control) const;
+    // Where the label draws the character at `offset` of its text, in the view; empty past
+    // its end.
+    QRect CharacterBounds(const Label& label, int offset) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

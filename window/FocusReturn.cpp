@@ -64,11 +64,16 @@ void FocusReturn::Return(Control& lost) {
     auto start = std::find(order.begin(), order.end(), target);
     const std::size_t from = start == order.end() ? 0 : (start - order.begin()) + 1;
     const bool keepOffNewGame = GameInProgress();
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        Control* candidate = order[(from + i) % order.size()];
-        if (!CanTakeFocus(*candidate)) continue;
-        if (keepOffNewGame && candidate == &form_.Nytt) continue;
-        form_.SetFocus(*candidate);
-        return;
+    // First among the target's neighbours, so that a disabled activity hands the focus to
+    // another activity; then anywhere.
+    for (const Control* group : {static_cast<const Control*>(target->Parent),
+                                 static_cast<const Control*>(&form_.MainForm)}) {
+        for (std::size_t i = 0; group && i < order.size(); ++i) {
+            Control* candidate = order[(from + i) % order.size()];
+            if (!Inside(*candidate, *group) || !CanTakeFocus(*candidate)) continue;
+            if (keepOffNewGame && candidate == &form_.Nytt) continue;
+            form_.SetFocus(*candidate);
+            return;
+        }
     }
 }

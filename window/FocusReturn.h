@@ -7,7 +7,8 @@
 // Gives the keyboard focus back when the control holding it disappears: a panel that took
 // the focus closes, or its focused button is hidden or disabled. The focus returns to the
 // control that had it before the focus entered that panel, if it can still take it;
-// otherwise to the first control after it in the keyboard order that can. While a game is
+// otherwise to the first control after it in the keyboard order that can, within its own
+// panel if one there can. While a game is
 // in progress it never falls to "New Game" unless it was there before, since Enter there
 // would throw the game away.
 class FocusReturn {

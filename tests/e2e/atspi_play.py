@@ -1,6 +1,7 @@
 """Reads the running game through AT-SPI, as a screen reader would, and plays one step
 through AT-SPI actions: "New Game", the Mordi button, "Propaganda", then an enemy city.
 After every action it waits for the state that the next one needs."""
+import subprocess
 import sys
 import time
 
@@ -10,7 +11,7 @@ from gi.repository import GLib
 # The helper module sits beside the scripts in the source tree: no bytecode cache there.
 sys.dont_write_bytecode = True
 from atspi_client import (application, by_role, everything, fail, find_button, poll, press,
-                          press_button, pressable, wait_for)
+                          press_button, pressable, showing, wait_for)
 
 BUTTONS = ("New Game", "High-Score", "Help / Tip / About...", "Demo", "Quit", "Factory",
            "Propaganda", "Attack", "Launch pad", "Mordi", "Close")
@@ -18,7 +19,8 @@ TERRITORIES = ["Quae", "Zaey", "Mordi", "Xaib", "Barec", "Cyog"]
 
 
 def cities(nodes):
-    return [n for n in by_role(nodes, pyatspi.ROLE_IMAGE)
+    # A city that can be chosen is a button, the others pictures.
+    return [n for n in by_role(nodes, pyatspi.ROLE_IMAGE) + by_role(nodes, pyatspi.ROLE_PUSH_BUTTON)
             if " inhabitants, " in n.name and any("(%s)" % t in n.name for t in TERRITORIES)]
 
 
@@ -115,6 +117,105 @@ while time.monotonic() < deadline and not any(name.startswith("Mordi") for name 
 print("names announced: %d, for example %s" % (len(heard), heard[:8]))
 if not any(name.startswith("Mordi") for name in heard):
     fail("no name-changed event for Mordi's status line")
+
+
+
+
+def focused(app):
+    for node in everything(app):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def ancestors(node):
+    while node is not None:
+        yield node
+        node = node.parent
+
+
+def check_tree_as_flat_review_reads_it(app):
+    """The window is a frame; every label has the text interface and extents, even empty;
+    no high-score row, no hidden control reports showing; the gauges are read-only; the
+    counts are labelled by their captions."""
+    nodes = everything(app)
+    if app.getChildAtIndex(0).getRole() != pyatspi.ROLE_FRAME:
+        fail("the window is a %s, not a frame" % app.getChildAtIndex(0).getRoleName())
+    for label in by_role(nodes, pyatspi.ROLE_LABEL):
+        if not showing(label):
+            continue
+        extents = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if extents.width <= 0 or extents.height <= 0:
+            fail("the label %r has no extents" % label.name)
+        # A legend line's name also says which picture it explains.
+        if not label.name.endswith(label.queryText().getText(0, -1)):
+            fail("the label %r reads %r as text" % (label.name, label.queryText().getText(0, -1)))
+    rows = [n for n in by_role(nodes, pyatspi.ROLE_LIST_ITEM) if showing(n)]
+    if rows:
+        fail("%d high-score rows report showing with the panel closed" % len(rows))
+    for gauge in by_role(nodes, pyatspi.ROLE_PROGRESS_BAR):
+        if "Action" in gauge.get_interfaces():
+            action = gauge.queryAction()
+            fail("the gauge %r offers %s" % (gauge.name, [action.getName(i)
+                                                          for i in range(action.nActions)]))
+    for count in by_role(nodes, pyatspi.ROLE_LABEL):
+        if count.name.isdigit() and showing(count):
+            labels = [r.getTarget(0).name for r in count.getRelationSet()
+                      if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+            if labels not in (["Bombs:"], ["Launch pads:"]):
+                fail("the count %r is labelled by %s" % (count.name, labels))
+    print("tree: a frame, %d labels with text and extents, no hidden row shown"
+          % len(by_role(nodes, pyatspi.ROLE_LABEL)))
+
+
+def check_panels_keep_the_keyboard(app):
+    """Help: headings; Tab and Shift+Tab stay on the page; Escape closes it and the focus is
+    back on the help button. The same for the high-score panel, whose rows then show."""
+    for opener, closes in (("Help / Tip / About...", "Help"), ("High-Score", "High-Score")):
+        find_button(app, opener).queryComponent().grabFocus()
+        wait_for("the focus on %r" % opener,
+                 lambda: (focused(app) or app).name == opener)
+
+        def panel():
+            found = [n for n in by_role(everything(app), pyatspi.ROLE_PANEL) if n.name == closes]
+            return found[0] if found else None
+
+        key("Return")
+        wait_for("the %s panel open after Return" % closes, lambda: panel() and showing(panel()))
+        if closes == "Help":
+            headings = {n.name for n in by_role(everything(app), pyatspi.ROLE_HEADING)
+                        if showing(n)}
+            wanted = {"Activities", "Factory", "Propaganda", "Launch pad", "Attack"}
+            if headings != wanted:
+                fail("the help page's headings are %s" % sorted(headings))
+        else:
+            wait_for("the ten high-score rows showing", lambda: len(
+                [n for n in by_role(everything(app), pyatspi.ROLE_LIST_ITEM) if showing(n)]) == 10)
+        for name in ("Tab", "Tab", "shift+Tab", "shift+Tab", "shift+Tab"):
+            before = focused(app)
+            key(name)
+            # The panel's controls take turns; a panel of one control keeps the focus.
+            poll(lambda: focused(app) is not None and focused(app) != before, 3)
+            node = focused(app)
+            inside = node is not None and any(p == panel() for p in ancestors(node))
+            if not inside:
+                fail("%s on the %s panel moved the focus out, to %r"
+                     % (name, closes, node.name if node else None))
+        key("Escape")
+        wait_for("the %s panel closed after Escape" % closes, lambda: not showing(panel()))
+        node = poll(lambda: focused(app) if (focused(app) or app).name == opener else None, 10)
+        if node is None:
+            found = focused(app)
+            fail("closing the %s panel gave the focus to %r" % (closes, found.name if found else None))
+    print("panels: the help page and the high-score panel keep Tab and close with Escape")
+
+
+check_tree_as_flat_review_reads_it(app)
+check_panels_keep_the_keyboard(app)
 
 # Quitting with the screen reader still attached ends the program cleanly.
 press_button(app, "Quit")

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -99,8 +100,8 @@ TEST_F(AccessibleWindow, PaintedControlsHaveTheirRolesAndNames) {
         {form.isLabel, QAccessible::StaticText, "3250 th."},
         {form.Label37, QAccessible::StaticText, "Ruin (0 inhabitants)"},
         {form.Label20, QAccessible::StaticText, "Conqueror"},
-        {form.Is1, QAccessible::Graphic, "Montoc (Quae), 250 000 inhabitants, can be chosen"},
-        {form.Ty5, QAccessible::Graphic, "Noharch (Cyog), 1000 000 inhabitants, can be chosen"},
+        {form.Is1, QAccessible::Button, "Montoc (Quae), 250 000 inhabitants, can be chosen"},
+        {form.Ty5, QAccessible::Button, "Noharch (Cyog), 1000 000 inhabitants, can be chosen"},
         {form.Sv1, QAccessible::Graphic, "Dyert (Mordi), 250 000 inhabitants, cannot be chosen"},
         {form.IsFlagg, QAccessible::Graphic, "Flag of Quae"},
         {form.Image13, QAccessible::Graphic, "Flag of Cyog"},
@@ -109,7 +110,7 @@ TEST_F(AccessibleWindow, PaintedControlsHaveTheirRolesAndNames) {
         {form.Imageh0, QAccessible::Graphic, "Ruin"},
         {form.Image2, QAccessible::Graphic, "Radio mast"},
         {form.IsMan, QAccessible::Graphic, "Quae: People on the move"},
-        {form.TyGauge, QAccessible::ProgressBar, "Strength of Cyog"},
+        {form.TyGauge, QAccessible::ProgressBar, "Strength of Cyog, 100 percent"},
     };
     for (const Case& c : cases) {
         QAccessibleInterface* iface = Painted(c.control);
@@ -118,10 +119,10 @@ TEST_F(AccessibleWindow, PaintedControlsHaveTheirRolesAndNames) {
         EXPECT_EQ(iface->text(QAccessible::Name), c.name) << c.control.Name;
     }
     EXPECT_EQ(Painted(form.IsText)->text(QAccessible::Description), "Status of Quae");
-    QAccessibleValueInterface* gauge = Painted(form.TyGauge)->valueInterface();
-    ASSERT_NE(gauge, nullptr);
-    EXPECT_EQ(gauge->currentValue().toInt(), 100);
-    EXPECT_EQ(gauge->maximumValue().toInt(), 100);
+    // A gauge is read-only: it offers no value to change and no action.
+    EXPECT_EQ(Painted(form.TyGauge)->valueInterface(), nullptr);
+    EXPECT_EQ(Painted(form.TyGauge)->actionInterface(), nullptr);
+    EXPECT_TRUE(Painted(form.TyGauge)->state().readOnly);
 
     // The name box and the real buttons.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Widget(form.HighText))->text(QAccessible::Name),
@@ -147,7 +148,8 @@ TEST_F(AccessibleWindow, TheHelpPageReadsInItsOrder) {
     EXPECT_EQ(help->text(QAccessible::Name), "Help");
     QStringList read;
     for (int i = 0; i < help->childCount(); ++i)
-        if (help->child(i)->role() == QAccessible::StaticText)
+        if (help->child(i)->role() == QAccessible::StaticText ||
+            help->child(i)->role() == QAccessible::Heading)
             read << help->child(i)->text(QAccessible::Name);
     ASSERT_GE(read.size(), 25);
     EXPECT_EQ(read[0], "Activities");
@@ -157,8 +159,18 @@ TEST_F(AccessibleWindow, TheHelpPageReadsInItsOrder) {
     EXPECT_LT(read.indexOf("(Choose 'Propaganda' and click with mouse on enemy city)"),
               read.indexOf("Launch pad"));
     EXPECT_LT(read.indexOf("(Choose 'Attack' and click with mouse on enemy city)"),
-              read.indexOf(">500.000 inhabitants"));
-    EXPECT_LT(read.indexOf(">500.000 inhabitants"), read.indexOf("Ruin (0 inhabitants)"));
+              read.indexOf("Tower block: >500.000 inhabitants"));
+    // Each legend line says which picture it explains.
+    const QStringList legend = {
+        "Tower block: >500.000 inhabitants", "Three-storey block: 250.000 inhabitants",
+        "House: 100.000 inhabitants", "Cottage: >1000 inhabitants", "Ruin (0 inhabitants)"};
+    for (qsizetype i = 0; i < legend.size(); ++i) {
+        EXPECT_GE(read.indexOf(legend[i]), 0) << legend[i].toStdString();
+        EXPECT_GE(legend[i].split(' ').size(), 3) << "too short to be read when the page opens";
+        if (i > 0) {
+            EXPECT_LT(read.indexOf(legend[i - 1]), read.indexOf(legend[i]));
+        }
+    }
     EXPECT_LT(read.indexOf("Every territory starts with 3.250.000 inhabitants"),
               read.indexOf("This game is 100% fiction"));
     EXPECT_TRUE(read.back().startsWith("Web page"));
@@ -213,6 +225,131 @@ TEST_F(AccessibleWindow, ThePressActionOfACityRunsItsClick) {
     EXPECT_EQ(game.TerritoryTable[3].TargetTerritory, 1);
     EXPECT_EQ(game.TerritoryTable[3].TargetCity, 1);
     EXPECT_FALSE(form.SvText.Text.empty());
+}
+
+// A screen reader's flat review reads labels through their text and finds them by their
+// extents, also while they are empty.
+TEST_F(AccessibleWindow, LabelsAreReadAsTextWithTheirPlacesEvenWhileEmpty) {
+    const Label* labels[] = {&form.IsText, &form.ValText, &form.Label37, &form.isLabel,
+                             &form.Label5};
+    for (const Label* label : labels) {
+        SCOPED_TRACE(label->Name);
+        QAccessibleInterface* iface = Painted(*label);
+        ASSERT_NE(iface, nullptr);
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+        const QString shown = QString::fromStdString(label->Text);
+        EXPECT_EQ(text->characterCount(), shown.size());
+        EXPECT_EQ(text->text(0, text->characterCount()), shown);
+        const QRect place = iface->rect();
+        EXPECT_FALSE(place.isEmpty()) << "a label without extents";
+        if (shown.isEmpty()) continue;
+        const QRect second = text->characterRect(1);
+        EXPECT_FALSE(second.isEmpty());
+        EXPECT_TRUE(place.contains(second.center()));
+        EXPECT_EQ(text->offsetAtPoint(second.center()), 1);
+        EXPECT_LT(text->characterRect(0).left(), second.left());
+    }
+    EXPECT_TRUE(form.IsText.Text.empty()) << "the status lines start empty";
+}
+
+TEST_F(AccessibleWindow, TheHelpPagesSectionTitlesAreHeadings) {
+    const std::set<const Control*> headings = {&form.Label5, &form.Label6, &form.Label10,
+                                               &form.Label8, &form.Label14};
+    int seen = 0;
+    for (const Control* control : form.PanelHjalp.Children) {
+        if (control->Kind != ControlKind::Label) continue;
+        ++seen;
+        const bool heading = headings.count(control) > 0;
+        EXPECT_EQ(Painted(*control)->role(),
+                  heading ? QAccessible::Heading : QAccessible::StaticText)
+            << control->Name;
+    }
+    EXPECT_GT(seen, 20);
+}
+
+TEST_F(AccessibleWindow, TheCountsAreLabelledByTheirCaptions) {
+    StartAs(form.Sverige);
+    const std::pair<const Control*, const Control*> pairs[] = {{&form.BomText, &form.Bomber},
+                                                               {&form.RamText, &form.Ramper}};
+    for (const auto& [caption, count] : pairs) {
+        SCOPED_TRACE(count->Name);
+        const auto labelledBy = Painted(*count)->relations(QAccessible::Label);
+        ASSERT_EQ(labelledBy.size(), 1);
+        EXPECT_EQ(labelledBy.front().first, Painted(*caption));
+        const auto labelFor = Painted(*caption)->relations(QAccessible::Labelled);
+        ASSERT_EQ(labelFor.size(), 1);
+        EXPECT_EQ(labelFor.front().first, Painted(*count));
+    }
+    EXPECT_TRUE(Painted(form.Label2)->relations().isEmpty());
+}
+
+TEST_F(AccessibleWindow, TheWindowIsAFrameNamedAfterTheGame) {
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), "Dravmoor");
+}
+
+// Nothing that cannot be seen is read as shown: the high-score rows while the panel is closed,
+// the help page's text while it is closed, the map under it while it is open, the "Close"
+// under "Save" during a name entry.
+TEST_F(AccessibleWindow, HiddenAndCoveredControlsAreNotShown) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Widget(form.HighList));
+    ASSERT_NE(list, nullptr);
+    auto shownRows = [&] {
+        int shown = 0;
+        for (int i = 0; i < list->childCount(); ++i) shown += !list->child(i)->state().invisible;
+        return shown;
+    };
+    EXPECT_EQ(shownRows(), 0) << "rows read on the title screen";
+    EXPECT_TRUE(Painted(form.Label37)->state().invisible);
+    Click(form.Hjalp);
+    EXPECT_EQ(shownRows(), 0) << "rows read on the help page";
+    EXPECT_FALSE(Painted(form.Label37)->state().invisible);
+    EXPECT_TRUE(Painted(form.Karta)->state().invisible) << "the map under the help page";
+    EXPECT_TRUE(Painted(form.isLabel)->state().invisible);
+    Click(form.Button3);
+    EXPECT_FALSE(Painted(form.Karta)->state().invisible);
+    Click(form.Button1);
+    EXPECT_EQ(shownRows(), 10);
+    Click(form.OK2);
+
+    StartAs(form.Sverige);
+    for (int k = 1; k <= TerritoryCount; ++k)
+        for (int c = 1; c <= CityCount && k != 3; ++c)
+            game.TerritoryTable[k].Cities[c].Inhabitants = 0;
+    Click(form.Bygg);
+    ASSERT_TRUE(form.Save.Visible);
+    QAccessibleInterface* close = QAccessible::queryAccessibleInterface(Widget(form.OK2));
+    QAccessibleInterface* save = QAccessible::queryAccessibleInterface(Widget(form.Save));
+    EXPECT_TRUE(close->state().invisible) << "the Close under Save is read as shown";
+    EXPECT_FALSE(save->state().invisible);
+}
+
+// Two shown pictures at one place would be read as one picture twice; every shown picture and
+// gauge says what it is.
+TEST_F(AccessibleWindow, ShownPicturesAreNamedAndNeverTwoAtOnePlace) {
+    StartAs(form.Sverige);
+    Click(form.Propaganda);
+    Key(Qt::Key_Tab); // the city panel shows the selected city's skyline over the backdrop
+    ASSERT_TRUE(form.Cityinhab.Visible);
+    std::map<std::tuple<QAccessibleInterface*, int, int, int, int>, QString> places;
+    for (QAccessibleInterface* iface : Tree()) {
+        auto* painted = dynamic_cast<AccessiblePainted*>(iface);
+        if (!painted || painted->state().invisible || painted->role() == QAccessible::StaticText ||
+            painted->role() == QAccessible::Heading)
+            continue;
+        const QString name = painted->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << painted->control().Name << " has no name";
+        const auto [at, fresh] =
+            places.emplace(std::tuple{painted->parent(), painted->rect().x(), painted->rect().y(),
+                                      painted->rect().width(), painted->rect().height()},
+                           name);
+        EXPECT_TRUE(fresh) << painted->control().Name << " (" << name.toStdString()
+                           << ") lies exactly on " << at->second.toStdString();
+    }
+    EXPECT_TRUE(Painted(form.Cityblack)->state().invisible) << "the backdrop under the skyline";
 }
 
 } // namespace

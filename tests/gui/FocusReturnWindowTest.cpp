@@ -115,10 +115,11 @@ TEST(FocusReturnWindow, TheNameEntryEndsOnCloseAndClosingGoesBackBehindThePanel)
 
         Use(*s, form.OK2, c.close);
         EXPECT_FALSE(form.PanelHigh.Visible);
-        // "Factory", which had the focus, is off after the won game: the next control in the
-        // keyboard order that can take the focus.
-        EXPECT_EQ(form.Focused, &form.Button1);
-        EXPECT_EQ(s->FocusWidget(), s->Widget(form.Button1));
+        // "Factory", which had the focus, is off after the won game, as are the other
+        // activities: the next control in the keyboard order that can take the focus, round
+        // to the start. The game is over, so that is "New Game".
+        EXPECT_EQ(form.Focused, &form.Nytt);
+        EXPECT_EQ(s->FocusWidget(), s->Widget(form.Nytt));
     }
 }
 

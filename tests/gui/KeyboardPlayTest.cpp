@@ -46,13 +46,20 @@ TEST_F(KeyboardPlay, PropagandaHandsTheFocusToTheMapAndTabVisitsEveryEnemyCityOn
     EXPECT_EQ(form.Cityinhab.Text, "Inhabitant: 1000 000");
     EXPECT_TRUE(form.City1.Visible);
 
-    // Shift+Tab goes back; past the last city, Tab leaves the map for the next control.
+    // Shift+Tab goes back; past the last city, Tab leaves the map for the next control, and
+    // the red frame, the prompt and the city panel leave the city with the focus.
     Key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(FramedCity(game), "Ty4");
     Key(Qt::Key_Tab);
     Key(Qt::Key_Tab);
     EXPECT_NE(FocusWidget(), Widget(form.PanelKarta));
-    EXPECT_EQ(FramedCity(game), "Ty5") << "the selection stays when the focus leaves";
+    EXPECT_EQ(FramedCity(game), "") << "the frame stays on a city that has no focus";
+    EXPECT_EQ(form.ValText.Text, "Choose city");
+    EXPECT_FALSE(form.Cityinhab.Visible);
+    // The map still waits: Shift+Tab comes back to it, on the last city.
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusWidget(), Widget(form.PanelKarta));
+    EXPECT_EQ(FramedCity(game), "Ty5");
 }
 
 TEST_F(KeyboardPlay, ArrowKeysMoveByDirectionOnTheMap) {
@@ -115,10 +122,11 @@ TEST_F(KeyboardPlay, AttackFromTheKeyboardEndsOnTheNextUsableButton) {
     ASSERT_FALSE(FramedCity(game).empty());
     Key(Qt::Key_Space);
     EXPECT_EQ(game.TerritoryTable[3].CurrentActivity, Activity::Attack);
-    // "Attack" is disabled until the next launch pad: the focus takes the next button.
+    // "Attack" is disabled until the next launch pad: the focus takes the next activity,
+    // round to the first of the panel.
     EXPECT_FALSE(form.Anfall.Enabled);
-    EXPECT_EQ(form.Focused, &form.BombRamp);
-    EXPECT_EQ(FocusWidget(), Widget(form.BombRamp));
+    EXPECT_EQ(form.Focused, &form.Bygg);
+    EXPECT_EQ(FocusWidget(), Widget(form.Bygg));
 }
 
 TEST_F(KeyboardPlay, KeysOnTheMapDoNothingOutsideATargetChoice) {

@@ -91,20 +91,23 @@ TEST_F(WindowTest, DisabledMapPanelPassesNoClickToItsCities) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(WindowTest, TabOrderFollowsTheTabNumbers) {
+TEST_F(WindowTest, TabOrderFollowsTheScreen) {
     TestGame t;
     ShownWindow window(t.game);
-    // In the command panel: New Game (0), help (1), Demo (2), Quit (3), then the activity panel.
-    QWidget* newGame = window.WidgetFor(t.form.Nytt);
-    EXPECT_EQ(newGame->nextInFocusChain(), window.WidgetFor(t.form.Hjalp));
-    EXPECT_EQ(window.WidgetFor(t.form.Hjalp)->nextInFocusChain(), window.WidgetFor(t.form.Demo));
-    EXPECT_EQ(window.WidgetFor(t.form.Demo)->nextInFocusChain(), window.WidgetFor(t.form.Button2));
-    EXPECT_EQ(window.WidgetFor(t.form.Bygg)->nextInFocusChain(),
-              window.WidgetFor(t.form.Propaganda));
-    EXPECT_EQ(window.WidgetFor(t.form.Propaganda)->nextInFocusChain(),
-              window.WidgetFor(t.form.Anfall));
-    EXPECT_EQ(window.WidgetFor(t.form.Anfall)->nextInFocusChain(),
-              window.WidgetFor(t.form.BombRamp));
+    // Line by line, left to right: the command buttons, then the activities beside them
+    // row by row, then the status panel's and the map's controls.
+    const Control* order[] = {&t.form.Nytt,       &t.form.Button1,  &t.form.Hjalp,
+                              &t.form.Demo,       &t.form.Button2,  &t.form.Bygg,
+                              &t.form.Propaganda, &t.form.BombRamp, &t.form.Anfall};
+    // The next widget in the chain that Tab stops on: shown, taking the focus from Tab.
+    auto next = [](QWidget* widget) {
+        do widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible());
+        return widget;
+    };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        EXPECT_EQ(next(window.WidgetFor(*order[i - 1])), window.WidgetFor(*order[i]))
+            << order[i - 1]->Name << " should be followed by " << order[i]->Name;
 }
 
 TEST_F(WindowTest, QuitClosesTheWindow) {

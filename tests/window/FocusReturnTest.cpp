@@ -20,7 +20,7 @@ TEST_F(FocusReturnRules, TheFocusSkipsNewGameOnlyDuringAGameAndOnlyWhenItWasNotT
     };
     const Case cases[] = {
         {"before a game, the button gone", false, false, "Nytt"},
-        {"in a game, the button gone", true, false, "Hjalp"},
+        {"in a game, the button gone", true, false, "Button1"},
         {"in a game, opened over New Game", true, true, "Nytt"},
     };
     for (const Case& c : cases) {
@@ -39,12 +39,14 @@ TEST_F(FocusReturnRules, TheFocusSkipsNewGameOnlyDuringAGameAndOnlyWhenItWasNotT
             ASSERT_EQ(t.form.Focused, &t.form.Button3);
             event([&] { t.game.Button3Click(); });
         } else {
-            event([&] { t.form.SetFocus(t.form.Button1); });
+            // "Quit" is the last button of the command panel, before the activities.
+            event([&] { t.form.SetFocus(t.form.Button2); });
             event([&] { t.game.Button1Click(); });
             ASSERT_EQ(t.form.Focused, &t.form.OK2);
-            // The button that opened the panel can no longer take the focus: the next one in
-            // the keyboard order after it that can, round to the start.
-            t.form.Button1.Visible = false;
+            // The button that had the focus can no longer take it, nor can the activities:
+            // the next one in the keyboard order after it that can, round to the start.
+            t.form.Button2.Visible = false;
+            t.form.Panel4.Visible = false;
             event([&] { t.game.OK2Click(); });
         }
         ASSERT_NE(t.form.Focused, nullptr);
