@@ -22,7 +22,7 @@ for case in "${cases[@]}"; do
         -DCMAKE_DISABLE_FIND_PACKAGE_"$name"=ON >"$work/$name.log" 2>&1; then
         echo "FAIL: without $name the configuration succeeds"
         failed=1
-    elif ! tr -s ' \n' ' ' <"$work/$name.log" | grep -q "not found: install $package"; then
+    elif ! grep -q "not found: install $package" <(tr -s ' \n' ' ' <"$work/$name.log"); then
         echo "FAIL: without $name the error does not name $package:"
         grep -A3 'CMake Error' "$work/$name.log" || tail -5 "$work/$name.log"
         failed=1

@@ -52,13 +52,18 @@ changes="$work/dravmoor_${version}_${architecture}.changes"
 [[ -f "$deb" && -f "$changes" ]] || e2e_fail "no $deb and $changes: $(ls "$work")"
 cp "$deb" "$ARTIFACTS/"
 echo "built $(basename "$deb") ($(stat -c %s "$deb") bytes) in $((SECONDS - started)) s"
+# Read into files first: grep -q ends at its first match, and under pipefail the writer's
+# broken pipe would fail the test.
 dpkg-deb --field "$deb" Depends | tee "$ARTIFACTS/package-depends.txt"
 for needed in fonts-liberation qt6-wayland libqt6gui6 libqt6widgets6 libopenal1 libstdc++6; do
-    dpkg-deb --field "$deb" Depends | grep -qw "$needed" || e2e_fail "Depends lacks $needed"
+    grep -qw "$needed" "$ARTIFACTS/package-depends.txt" || e2e_fail "Depends lacks $needed"
 done
 
-dpkg-deb -c "$deb" | grep -q ' ./usr/share/man/man6/dravmoor.6.gz$' || e2e_fail "no manual page dravmoor(6)"
-dpkg-deb -c "$deb" | grep -q ' ./usr/share/doc/dravmoor/copyright$' || e2e_fail "no copyright file"
+dpkg-deb -c "$deb" >"$ARTIFACTS/package-contents.txt"
+grep -q ' ./usr/share/man/man6/dravmoor.6.gz$' "$ARTIFACTS/package-contents.txt" ||
+    e2e_fail "no manual page dravmoor(6)"
+grep -q ' ./usr/share/doc/dravmoor/copyright$' "$ARTIFACTS/package-contents.txt" ||
+    e2e_fail "no copyright file"
 
 lintian --display-info --pedantic --fail-on error,warning "$changes" >"$ARTIFACTS/lintian.txt" 2>&1 ||
     e2e_fail "lintian reports errors or warnings: $(cat "$ARTIFACTS/lintian.txt")"
