@@ -7,6 +7,7 @@
 # sound server of its own; with "silent", no sound server is there at all.
 # Usage: bench/demo_soak.sh path/to/dravmoor minutes [sound|silent] [seconds between reports]
 source "$(dirname "$0")/../tests/e2e/lib.sh"
+source "$(dirname "$0")/../tests/e2e/sound-server.sh"
 binary=$(realpath "$1")
 minutes=${2:-10}
 audio=${3:-sound}
@@ -19,33 +20,14 @@ speed_button=(491 172)
 fastest=(309 122)
 prompt_corner=(338 569)
 
-start_sound_server() {
-    export XDG_RUNTIME_DIR="$E2E_TMP/pulse-runtime" HOME="$E2E_TMP/pulse-home"
-    mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
-    chmod 700 "$XDG_RUNTIME_DIR"
-    unset PULSE_SERVER PULSE_SINK
-    pulseaudio --daemonize=yes --system=false --exit-idle-time=-1 -n \
-        --log-target=file:"$E2E_TMP/pulseaudio.log" \
-        --load=module-native-protocol-unix \
-        --load="module-null-sink sink_name=dravmoor_soak rate=48000" ||
-        e2e_fail "pulseaudio did not start: $(cat "$E2E_TMP/pulseaudio.log")"
-    e2e_wait_for 20 pactl info || e2e_fail "pulseaudio does not answer"
-    pactl set-default-sink dravmoor_soak
-}
-
-stop_sound_server() {
-    [[ "$audio" == sound ]] && pulseaudio --check 2>/dev/null && pulseaudio --kill 2>/dev/null
-    return 0
-}
-
 cleanup() {
-    stop_sound_server
+    e2e_stop_sound_server
     e2e_cleanup
 }
 trap cleanup EXIT
 
 case "$audio" in
-sound) start_sound_server ;;
+sound) e2e_start_sound_server dravmoor_soak 48000 ;;
 silent)
     # A runtime directory of our own, empty: no sound server can be found in it.
     export XDG_RUNTIME_DIR="$E2E_TMP/no-sound" HOME="$E2E_TMP/no-sound-home"

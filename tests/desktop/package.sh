@@ -148,13 +148,7 @@ IFS=, read -r r g b <<<"$(e2e_pixel package-title-screen $((124 + 388)) $((212 +
 [[ -d "$home/.local/share/dravmoor" ]] || e2e_fail "the launcher made no data folder"
 
 source "$(dirname "$0")/../e2e/win-as-mordi.sh"
-# The game is random and Mordi can lose; a lost game is played again with a new game.
-won=0
-for attempt in 1 2 3; do
-    e2e_win_as_mordi && won=1 && break
-    echo "game $attempt not won; playing again"
-done
-((won)) || e2e_fail "no win in three games"
+e2e_win_as_mordi_within_three_games
 e2e_screenshot package-won
 xdotool type --delay 40 "New Player"
 xdotool key Return

@@ -31,51 +31,7 @@ export WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
 E2E_GAME_PID=$!
 E2E_PIDS+=($E2E_GAME_PID)
 e2e_wait_for 20 wlroots_socket || e2e_fail "cage did not start: $(tail -n 5 "$E2E_TMP/game.err")"
-socket=$(wlroots_socket)
-
-# Saves the output as $ARTIFACTS/$1.png.
-cage_screenshot() {
-    WAYLAND_DISPLAY=$socket grim "$ARTIFACTS/$1.png"
-}
-e2e_wait_for 20 cage_screenshot cage-output || e2e_fail "no screenshot of cage's output"
-read -r output_w output_h < <(identify -format '%w %h\n' "$ARTIFACTS/cage-output.png")
-e2e_choose_zoom "$output_w" "$output_h"
-
-# The title screen laid out for the output: the map where the sizing rule puts it, black around
-# the panels, and the command panel's colour where the rule and the zoom put that panel.
-title_screen_laid_out() {
-    e2e_game_running && cage_screenshot cage-title-screen &&
-        e2e_map_in_place cage-title-screen &&
-        [[ "$(e2e_pixel cage-title-screen 20 20)" == "0,0,0" &&
-            "$(e2e_pixel cage-title-screen 140 195)" == "212,208,200" ]]
-}
-e2e_wait_for 30 title_screen_laid_out || {
-    e2e_game_running || e2e_fail "the game did not start under cage: $(tail -n 5 "$E2E_TMP/game.err")"
-    e2e_map_in_place cage-title-screen || true
-    e2e_fail "the title screen is not laid out for ${output_w} x ${output_h}: command panel colour" \
-        "$(e2e_pixel cage-title-screen 140 195)"
-}
-e2e_map_in_place cage-title-screen
-echo "screenshot: $ARTIFACTS/cage-title-screen.png"
+WLROOTS_SOCKET=$(wlroots_socket)
+wlroots_check_game cage
 grep -q 'xdg_toplevel@[0-9]*\.configure(0, 0' "$E2E_TMP/game.err" ||
     echo "note: cage gave no empty first size this time"
-
-e2e_wait_for 20 /usr/bin/python3 "$here/press-button.py" Dravmoor showing "New Game" ||
-    e2e_fail "the game is not on the accessibility bus"
-/usr/bin/python3 "$here/press-button.py" Dravmoor press "New Game" ||
-    e2e_fail "could not press New Game through the accessibility bus"
-e2e_wait_for 10 /usr/bin/python3 "$here/press-button.py" Dravmoor showing "Mordi" ||
-    e2e_fail "New Game showed no territory buttons"
-# The Mordi button covers Mordi's flag: map panel (124, 212) plus (384, 66) on 1024 x 768.
-before=$(e2e_pixel cage-title-screen $((124 + 384 + 40)) $((212 + 66 + 26)))
-territory_buttons_shown() {
-    cage_screenshot cage-territory-choice &&
-        [[ "$(e2e_pixel cage-territory-choice $((124 + 384 + 40)) $((212 + 66 + 26)))" != "$before" ]]
-}
-e2e_wait_for 10 territory_buttons_shown || e2e_fail "the territory buttons are not on screen"
-echo "screenshot: $ARTIFACTS/cage-territory-choice.png"
-
-/usr/bin/python3 "$here/press-button.py" Dravmoor press "Quit" || e2e_fail "could not press Quit"
-e2e_wait_for 10 bash -c "! kill -0 $E2E_GAME_PID" || e2e_fail "Quit did not end the game and cage"
-echo "under cage: laid out for ${output_w} x ${output_h}, New Game shows the territory choice," \
-    "Quit ends the program"

@@ -6,6 +6,7 @@
 # in the error box, and the game goes on.
 # Arguments: the game binary.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/sound-server.sh"
 source "$(dirname "$0")/win-as-mordi.sh"
 binary=$1
 
@@ -15,22 +16,6 @@ RATE=48000
 LIMITS=(1024 16384 65535)
 QUIT=(232 177)
 
-rms_db_of() { sox "$1" -n trim "$2" "$3" stats 2>&1 | awk '/RMS lev dB/ {print $4}'; }
-at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
-
-start_sound_server() {
-    export XDG_RUNTIME_DIR="$E2E_TMP/pulse-runtime" HOME="$E2E_TMP/pulse-home"
-    mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
-    chmod 700 "$XDG_RUNTIME_DIR"
-    unset PULSE_SERVER PULSE_SINK
-    pulseaudio --daemonize=yes --system=false --exit-idle-time=-1 -n \
-        --log-target=file:"$E2E_TMP/pulseaudio.log" \
-        --load=module-native-protocol-unix \
-        --load="module-null-sink sink_name=$SINK rate=$RATE norewinds=1" ||
-        e2e_fail "pulseaudio did not start: $(cat "$E2E_TMP/pulseaudio.log")"
-    e2e_wait_for 20 pactl info || e2e_fail "pulseaudio does not answer"
-    pactl set-default-sink "$SINK"
-}
 
 cleanup() {
     [[ -n "${XDG_RUNTIME_DIR:-}" ]] && pulseaudio --check 2>/dev/null && pulseaudio --kill 2>/dev/null
@@ -68,7 +53,7 @@ quit_game() {
     e2e_wait_for 10 bash -c "! kill -0 $E2E_GAME_PID" || e2e_fail "Quit did not end the program"
 }
 
-start_sound_server
+e2e_start_sound_server "$SINK" "$RATE"
 e2e_start_x 1024x768
 
 # 1. Each limit: the game starts and its music is heard two seconds after its window.
@@ -87,20 +72,15 @@ for blocks in "${LIMITS[@]}"; do
     wait "$recorder" 2>/dev/null || true
     e2e_game_running || e2e_fail "limit $blocks: the game ended while it ran"
     total=$(soxi -D "$recording")
-    music_rms=$(rms_db_of "$recording" "$(awk -v t="$total" 'BEGIN { print t - 3 }')" 3)
+    music_rms=$(e2e_rms_db_of "$recording" "$(awk -v t="$total" 'BEGIN { print t - 3 }')" 3)
     echo "limit $blocks blocks: running; RMS of the recording's last 3 s: $music_rms dB"
-    at_least "$music_rms" -40 || e2e_fail "limit $blocks: no music heard ($music_rms dB)"
+    e2e_at_least "$music_rms" -40 || e2e_fail "limit $blocks: no music heard ($music_rms dB)"
     quit_game
 done
 
 # 2. No bytes may be written: a won game's save reports "Disk full." in the error box.
 start_limited 0
-won=0
-for attempt in 1 2 3; do
-    e2e_win_as_mordi && won=1 && break
-    echo "game $attempt not won; playing again"
-done
-((won)) || e2e_fail "no win in three games"
+e2e_win_as_mordi_within_three_games
 xdotool key Return
 # The box is a second visible window with the game's title, over the game's own.
 box_up() {

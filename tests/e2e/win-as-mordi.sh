@@ -101,3 +101,14 @@ e2e_win_as_mordi() {
     done
     return 1
 }
+
+# Wins a game as Mordi, from the title screen, within three games: Mordi can lose, and a lost
+# game is played again with a new game.
+e2e_win_as_mordi_within_three_games() {
+    local attempt
+    for attempt in 1 2 3; do
+        e2e_win_as_mordi && return
+        echo "game $attempt not won; playing again"
+    done
+    e2e_fail "no win in three games"
+}

@@ -60,3 +60,56 @@ wlroots_socket() {
     done
     return 1
 }
+
+# Saves the output of the compositor at the Wayland socket $WLROOTS_SOCKET as $ARTIFACTS/$1.png.
+wlroots_screenshot() {
+    WAYLAND_DISPLAY=$WLROOTS_SOCKET grim "$ARTIFACTS/$1.png"
+}
+
+# Checks the game that runs under the compositor $1 (its pid in E2E_GAME_PID, its socket in
+# WLROOTS_SOCKET): the title screen laid out for the output's size, "New Game" showing the
+# territory buttons, and "Quit" ending the program. The screenshots are named after $1.
+wlroots_check_game() {
+    local name=$1 output_w output_h before
+    e2e_wait_for 20 wlroots_screenshot $name-output || e2e_fail "no screenshot of $name's output"
+    read -r output_w output_h < <(identify -format '%w %h\n' "$ARTIFACTS/$name-output.png")
+    e2e_choose_zoom "$output_w" "$output_h"
+
+    # The title screen laid out for the output: the map where the sizing rule puts it, black
+    # around the panels, and the command panel's colour where the rule and the zoom put it.
+    title_screen_laid_out() {
+        e2e_game_running && wlroots_screenshot $name-title-screen &&
+            e2e_map_in_place $name-title-screen &&
+            [[ "$(e2e_pixel $name-title-screen 20 20)" == "0,0,0" &&
+                "$(e2e_pixel $name-title-screen 140 195)" == "212,208,200" ]]
+    }
+    e2e_wait_for 30 title_screen_laid_out || {
+        e2e_game_running ||
+            e2e_fail "the game did not start under $name: $(tail -n 5 "$E2E_TMP/game.err")"
+        e2e_map_in_place $name-title-screen || true
+        e2e_fail "the title screen is not laid out for ${output_w} x ${output_h}: command panel colour" \
+            "$(e2e_pixel $name-title-screen 140 195)"
+    }
+    e2e_map_in_place $name-title-screen
+    echo "screenshot: $ARTIFACTS/$name-title-screen.png"
+
+    e2e_wait_for 20 /usr/bin/python3 "$here/press-button.py" Dravmoor showing "New Game" ||
+        e2e_fail "the game is not on the accessibility bus"
+    /usr/bin/python3 "$here/press-button.py" Dravmoor press "New Game" ||
+        e2e_fail "could not press New Game through the accessibility bus"
+    e2e_wait_for 10 /usr/bin/python3 "$here/press-button.py" Dravmoor showing "Mordi" ||
+        e2e_fail "New Game showed no territory buttons"
+    # The Mordi button covers Mordi's flag: map panel (124, 212) plus (384, 66) on 1024 x 768.
+    before=$(e2e_pixel $name-title-screen $((124 + 384 + 40)) $((212 + 66 + 26)))
+    territory_buttons_shown() {
+        wlroots_screenshot $name-territory-choice || return 1
+        [[ "$(e2e_pixel $name-territory-choice $((124 + 384 + 40)) $((212 + 66 + 26)))" != "$before" ]]
+    }
+    e2e_wait_for 10 territory_buttons_shown || e2e_fail "the territory buttons are not on screen"
+    echo "screenshot: $ARTIFACTS/$name-territory-choice.png"
+
+    /usr/bin/python3 "$here/press-button.py" Dravmoor press "Quit" || e2e_fail "could not press Quit"
+    e2e_wait_for 10 bash -c "! kill -0 $E2E_GAME_PID" || e2e_fail "Quit did not end the game and $name"
+    echo "under $name: laid out for ${output_w} x ${output_h}, New Game shows the territory choice," \
+        "Quit ends the program"
+}

@@ -6,6 +6,7 @@
 # sound server at all must reach its title screen, answer "New Game" and print nothing.
 # Arguments: the game binary, and optionally the latency probe whose figures are printed.
 source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../sound-server.sh"
 source "$(dirname "$0")/../layout.sh"
 binary=$1
 latency_probe=${2:-}
@@ -23,30 +24,9 @@ now() { date +%s.%N; }
 seconds_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
 # Largest absolute sample of a stretch of a recording, 0..1.
 peak_of() { sox "$1" -n trim "$2" "$3" stat 2>&1 | awk '/Maximum amplitude/ {print $3}'; }
-rms_db_of() { sox "$1" -n trim "$2" "$3" stats 2>&1 | awk '/RMS lev dB/ {print $4}'; }
-at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
-
-start_sound_server() {
-    export XDG_RUNTIME_DIR="$E2E_TMP/pulse-runtime" HOME="$E2E_TMP/pulse-home"
-    mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
-    chmod 700 "$XDG_RUNTIME_DIR"
-    unset PULSE_SERVER PULSE_SINK
-    pulseaudio --daemonize=yes --system=false --exit-idle-time=-1 -n \
-        --log-target=file:"$E2E_TMP/pulseaudio.log" \
-        --load=module-native-protocol-unix \
-        --load="module-null-sink sink_name=$SINK rate=$RATE norewinds=1" ||
-        e2e_fail "pulseaudio did not start: $(cat "$E2E_TMP/pulseaudio.log")"
-    e2e_wait_for 20 pactl info || e2e_fail "pulseaudio does not answer"
-    pactl set-default-sink "$SINK"
-}
-
-stop_sound_server() {
-    [[ -n "${XDG_RUNTIME_DIR:-}" ]] && pulseaudio --check 2>/dev/null && pulseaudio --kill 2>/dev/null
-    return 0
-}
 
 cleanup() {
-    stop_sound_server
+    e2e_stop_sound_server
     e2e_cleanup
 }
 trap cleanup EXIT
@@ -76,7 +56,7 @@ quit_game() {
 }
 
 # 1. The start-up music, heard through the sound server.
-start_sound_server
+e2e_start_sound_server "$SINK" "$RATE"
 # Figures, not checks, measured while the sink is otherwise silent: the delay from a sound
 # call to its first audible sample.
 if [[ -n "$latency_probe" ]]; then
@@ -110,15 +90,15 @@ sox "$recording" "$E2E_TMP/from-onset.wav" silence 1 0.001 1%
 total=$(soxi -D "$recording")
 onset=$(awk -v a="$total" -v b="$(soxi -D "$E2E_TMP/from-onset.wav")" 'BEGIN { printf "%.3f", a - b }')
 delay=$(seconds_between "$shown_at" "$onset")
-music_rms=$(rms_db_of "$recording" "$onset" 3)
+music_rms=$(e2e_rms_db_of "$recording" "$onset" 3)
 echo "window shown at ${shown_at}s of the recording; peak before ${quiet_until}s: $early_peak"
 echo "first sound at ${onset}s: ${delay}s after the window appeared; RMS of the next 3 s: ${music_rms} dB"
-at_least 0.01 "$early_peak" || e2e_fail "sound before the music was due (peak $early_peak)"
-at_least "$delay" 1.5 && at_least 4.0 "$delay" || e2e_fail "the music started ${delay}s after the window"
-at_least "$music_rms" -40 || e2e_fail "the music is too quiet (${music_rms} dB)"
+e2e_at_least 0.01 "$early_peak" || e2e_fail "sound before the music was due (peak $early_peak)"
+e2e_at_least "$delay" 1.5 && e2e_at_least 4.0 "$delay" || e2e_fail "the music started ${delay}s after the window"
+e2e_at_least "$music_rms" -40 || e2e_fail "the music is too quiet (${music_rms} dB)"
 
 # 2. The sound server goes away during the game; the game plays on, silently.
-stop_sound_server
+e2e_stop_sound_server
 e2e_wait_for 10 bash -c "! pactl info" || e2e_fail "the sound server did not stop"
 # The game runs on for a moment with its sound server gone before it is played.
 sleep 0.5
