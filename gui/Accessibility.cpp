@@ -58,6 +58,8 @@ QString Accessibility::LastSaid() const {
 void Accessibility::NameWidgets() {
     if (QWidget* nameBox = window_.WidgetFor(game_.form.HighText))
         nameBox->setAccessibleName(QStringLiteral("Name"));
+    if (QWidget* list = window_.WidgetFor(game_.form.HighList))
+        list->setAccessibleName(QStringLiteral("High scores"));
     // Speech reads the slashes and the dots of "Help / Tip / About...".
     if (QWidget* help = window_.WidgetFor(game_.form.Hjalp))
         help->setAccessibleName(QStringLiteral("Help, Tip, About"));

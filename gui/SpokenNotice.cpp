@@ -28,10 +28,11 @@ SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
     hide();
-    // Orca drops queued events when an event brings a flood of others (the map opening
-    // changes the state of thirty cities), so the notice waits until the flood has passed.
+    // Orca drops the queued events of other objects when a focus change comes while more
+    // than fifty wait (a step changes the names and states of thirty cities, and Orca reads
+    // them at about a hundred a second), so the notice waits until such a flood has passed.
     settle_.setSingleShot(true);
-    settle_.setInterval(300);
+    settle_.setInterval(800);
     connect(&settle_, &QTimer::timeout, this, [this] { Show(); });
 }
 

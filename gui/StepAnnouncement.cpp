@@ -29,7 +29,8 @@ QString ThousandInhabitants(int n) {
 void Add(QStringList& parts, const QString& text) {
     const QString said = spoken::Text(text);
     if (said.isEmpty()) return;
-    parts += said.endsWith(QLatin1Char('.')) ? said : said + QLatin1Char('.');
+    const bool ends = said.endsWith(QLatin1Char('.')) || said.endsWith(QLatin1Char(':'));
+    parts += ends ? said : said + QLatin1Char('.');
 }
 
 // The hover prompt names the city that the focus is on; the focus already says it.
@@ -46,6 +47,7 @@ void StepAnnouncement::Remember(const Game& game) {
     prompt_ = f.ValText.Text;
     winner_ = f.PanelFlagg.Visible;
     nameEntry_ = f.PanelHigh.Visible && f.HighText.Enabled;
+    highScores_ = f.PanelHigh.Visible;
     rows_ = f.HighList.Rows;
 }
 
@@ -76,6 +78,12 @@ QString StepAnnouncement::Next(const Game& game) {
             Add(parts, QStringLiteral("Conqueror: %1").arg(Name(game, k)));
     }
     const bool nameEntry = f.PanelHigh.Visible && f.HighText.Enabled;
+    // The table opened for viewing is read row by row.
+    if (f.PanelHigh.Visible && !highScores_ && !nameEntry) {
+        Add(parts, QStringLiteral("High scores, %1 rows:").arg(f.HighList.Rows.size()));
+        for (std::size_t i = 0; i < f.HighList.Rows.size(); ++i)
+            Add(parts, QStringLiteral("%1: %2").arg(i + 1).arg(Text(f.HighList.Rows[i])));
+    }
     if (nameEntry && !nameEntry_)
         Add(parts, QStringLiteral("New high score for %1: %2. Type your name and press Enter")
                        .arg(Text(f.LandNamn.Text), ThousandInhabitants(game.WinnerScore)));

@@ -26,5 +26,6 @@ private:
     std::string prompt_;
     bool winner_ = false;
     bool nameEntry_ = false;
+    bool highScores_ = false;
     std::vector<std::string> rows_;
 };

@@ -139,8 +139,7 @@ step Escape "Help, Tip, About"
 
 # The high-score panel, two before the help button: its rows one by one.
 step "shift+Tab shift+Tab" "High-Score push button"
-step Return "High-Score" "list"
-step Down "Inhab"
+step Return "High scores, 10 rows" "1: " "10: "
 step Escape "High-Score push button"
 e2e_game_running || e2e_fail "the game ended: $(tail -5 "$E2E_TMP/game.err")"
 echo "Orca said everything in $(wc -l <"$SPEECH") utterances"

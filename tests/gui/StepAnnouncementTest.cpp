@@ -87,3 +87,13 @@ TEST(StepAnnouncement, TheSituationGivesTheStocksAndEveryEnemy) {
               "Xaib, 3,250 thousand inhabitants. Barec wiped out. "
               "Cyog, 3,250 thousand inhabitants. Choose an activity.");
 }
+
+TEST(StepAnnouncement, TheHighScoreTableOpenedForViewingIsReadRowByRow) {
+    Announced a;
+    a.form.HighList.Rows = {"3250000 Inhab.  Quae  M.O.", "57000   Inhab.  Mordi  Kim"};
+    a.Next();
+    a.game.Button1Click();
+    EXPECT_EQ(a.Next(), "High scores, 2 rows: 1: 3250000 inhabitants Quae M.O. "
+                        "2: 57000 inhabitants Mordi Kim.");
+    EXPECT_EQ(a.Next(), "") << "read once while it stays open";
+}
