@@ -83,7 +83,7 @@ app = wait_for("the game on the accessibility bus", application, 30)
 nodes = everything(app)
 
 names = {n.name for n in by_role(nodes, pyatspi.ROLE_PUSH_BUTTON)}
-for wanted in ("New Game", "High-Score", "Help / Tip / About...", "Demo", "Quit", "Factory",
+for wanted in ("New Game", "High-Score", "Help, Tip, About", "Demo", "Quit", "Factory",
                "Propaganda", "Attack", "Launch pad", "Mordi", "Close"):
     if wanted not in names:
         fail("no button %r among %s" % (wanted, sorted(names)))
