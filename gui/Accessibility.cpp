@@ -5,6 +5,7 @@
 #include "gui/AccessiblePanel.h"
 #include "gui/MainWindow.h"
 #include "gui/PanelView.h"
+#include "gui/ScreenReaderStart.h"
 #include "gui/SpokenNotice.h"
 #include "presentation/CitySelection.h"
 
@@ -35,6 +36,7 @@ Accessibility::Accessibility(MainWindow& window, Game& game, CitySelection& sele
     QAccessible::installFactory(&SpokenNoticeInterface);
     QAccessible::installActivationObserver(this);
     notice_ = new SpokenNotice(&window);
+    new ScreenReaderStart(this);
     announcement_.Remember(game_);
     auto* situation = new QShortcut(QKeySequence(Qt::Key_F2), &window);
     situation->setContext(Qt::WindowShortcut);

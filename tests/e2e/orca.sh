@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A blind player's game with the real screen reader: Orca speaks through speech-dispatcher,
-# whose only voice is a module that writes every utterance to a file. Nothing forces Qt's
-# accessibility on: Qt turns it on because Orca runs. Then New Game, a territory, Factory, Propaganda with a
-# city, the help page closed with Escape and the high-score panel, by keys alone; after every
-# key the test waits, bounded, for what Orca must say.
+# whose only voice is a module that writes every utterance to a file. The game starts before
+# Orca, as in a session where the screen reader is turned on later, and nothing forces Qt's
+# accessibility on: the game has to notice the screen reader by itself. Then New Game, a
+# territory, Factory, Propaganda with a city, the situation key, the help page closed with
+# Escape and the high-score panel, by keys alone; after every key the test waits, bounded, for
+# what Orca must say.
 if [[ -z "${DRAVMOOR_DBUS_SESSION:-}" ]]; then
     exec env DRAVMOOR_DBUS_SESSION=1 dbus-run-session -- "$0" "$@" 2> >(grep -v "fd limit" >&2)
 fi
@@ -92,18 +94,22 @@ E2E_PIDS+=($!)
 e2e_wait_for 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress || e2e_fail "the accessibility bus did not start"
 
-# The screen reader, then the game.
+e2e_start_game "$binary"
+e2e_wait_maximised || e2e_fail "the window does not cover the screen: $(e2e_window_geometry)"
+xdotool windowactivate --sync "$E2E_WINDOW"
+
+# The screen reader comes after the game.
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null || true
 orca --replace >"$E2E_TMP/orca.log" 2>&1 &
 ORCA_PID=$!
 e2e_wait_for 30 grep -q "Screen reader on" "$SPEECH" ||
     e2e_fail "Orca did not start: $(tail -5 "$E2E_TMP/orca.log")"
-e2e_start_game "$binary"
-e2e_wait_maximised || e2e_fail "the window does not cover the screen: $(e2e_window_geometry)"
+# Orca reads the window once it is activated again, as a player's Alt+Tab would do.
+mark=$(wc -l <"$SPEECH")
+xdotool windowactivate "$(xdotool search --class openbox | head -n 1)" 2>/dev/null || true
 xdotool windowactivate --sync "$E2E_WINDOW"
-
-e2e_wait_for 20 said_in_order 0 "Dravmoor" "New Game push button" ||
-    e2e_fail "Orca does not read the game: $(said_since 0)"
+e2e_wait_for 20 said_in_order "$mark" "New Game push button" ||
+    e2e_fail "Orca does not read the game started before it: $(said_since 0)"
 
 # The focus starts on "New Game"; before it in the keyboard order lies Cyog's territory button.
 step Return "Choose Territory"
@@ -120,7 +126,8 @@ step Return "Choose city"
 step Tab "Quae" "250,000 inhabitants"
 mark=$(wc -l <"$SPEECH")
 step Return "Cyog"
-said_since "$mark" | grep -qE "Cyog(s propaganda failed| got [0-9,]+ new inhabitants from Quae| lost [0-9,]+ inhabitants to Quae)" ||
+result="Cyog(s propaganda failed| got [0-9,]+ new inhabitants from Quae| lost [0-9,]+ inhabitants to Quae)"
+said_since "$mark" | grep -qE "$result" ||
     e2e_fail "the propaganda's result was not said: $(said_since "$mark")"
 never_said "$mark" ".000"
 
