@@ -35,6 +35,8 @@ public:
     // Values of one engine step, 1..6; kept here so that a step reuses their storage.
     std::array<std::string, TerritoryCount + 1> StepMessages;
     std::array<int, TerritoryCount + 1> TerritoryTotals{};
+    // Engine steps run since start-up: how a view tells a step from other events.
+    int StepsTaken = 0;
 
     // The high-score table: scores of entries 1..10 (index 0 unused); the rows are the
     // rows of form.HighList.

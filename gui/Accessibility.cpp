@@ -5,9 +5,12 @@
 #include "gui/AccessiblePanel.h"
 #include "gui/MainWindow.h"
 #include "gui/PanelView.h"
+#include "gui/ScreenReaderStart.h"
+#include "gui/SpokenNotice.h"
 #include "presentation/CitySelection.h"
 
 #include <QAccessibleWidget>
+#include <QShortcut>
 #include <QWidget>
 
 namespace {
@@ -34,12 +37,43 @@ Accessibility::Accessibility(MainWindow& window, Game& game, CitySelection& sele
     : QObject(&window), window_(window), game_(game), selection_(selection),
       active_(QAccessible::isActive()) {
     QAccessible::installFactory(&PanelFactory);
+    QAccessible::installFactory(&SpokenNoticeInterface);
     QAccessible::installActivationObserver(this);
+    notice_ = new SpokenNotice(&window);
+    new ScreenReaderStart(this);
+    announcement_.Remember(game_);
+    auto* situation = new QShortcut(QKeySequence(Qt::Key_F2), &window);
+    situation->setContext(Qt::WindowShortcut);
+    connect(situation, &QShortcut::activated, this, [this] { SaySituation(); });
+}
+
+void Accessibility::accessibilityActiveChanged(bool active) {
+    // What happened before the screen reader came is not news.
+    if (active && !active_) announcement_.Remember(game_);
+    active_ = active;
+}
+
+void Accessibility::SaySituation() {
+    notice_->Say(StepAnnouncement::Situation(game_));
+}
+
+QString Accessibility::LastSaid() const {
+    return notice_->Latest();
 }
 
 void Accessibility::NameWidgets() {
     if (QWidget* nameBox = window_.WidgetFor(game_.form.HighText))
         nameBox->setAccessibleName(QStringLiteral("Name"));
+    if (QWidget* list = window_.WidgetFor(game_.form.HighList))
+        list->setAccessibleName(QStringLiteral("High scores"));
+    // Speech reads the slashes and the dots of "Help / Tip / About...".
+    if (QWidget* help = window_.WidgetFor(game_.form.Hjalp))
+        help->setAccessibleName(QStringLiteral("Help, Tip, About"));
+    if (QWidget* page = window_.WidgetFor(game_.form.PanelHjalp))
+        page->setAccessibleDescription(
+            QStringLiteral("The rules of the game. Press F2 at any time to hear your territory, "
+                           "its inhabitants, bombs and launch pads, and each enemy's "
+                           "inhabitants."));
 }
 
 Accessibility::~Accessibility() {
@@ -86,7 +120,10 @@ void Accessibility::Announce(QAccessibleEvent& event) {
 }
 
 void Accessibility::Sync() {
-    if (!active_ || told_.empty()) return;
+    if (!active_) return;
+    const QString news = announcement_.Next(game_);
+    if (!news.isEmpty()) notice_->Say(news);
+    if (told_.empty()) return;
     for (Told& told : told_) {
         AccessiblePainted* iface = told.iface;
         const QString name = iface->text(QAccessible::Name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Game.h"
+#include "gui/StepAnnouncement.h"
 
 #include <QAccessible>
 #include <QObject>
@@ -14,6 +15,7 @@ class AccessiblePainted;
 class CitySelection;
 class MainWindow;
 class PanelView;
+class SpokenNotice;
 class QWidget;
 
 // The window's controls for assistive technology. The panels' painted controls get
@@ -42,7 +44,11 @@ public:
 
     // Runs after the window has shown an event's effects.
     void Sync();
-    void accessibilityActiveChanged(bool active) override { active_ = active; }
+    void accessibilityActiveChanged(bool active) override;
+    // Speaks the player's situation on demand.
+    void SaySituation();
+    // What was last given to the screen reader to speak.
+    QString LastSaid() const;
 
     // Every announcement also goes to this listener, if one is set: the way to follow them
     // on a platform without an accessibility bridge.
@@ -66,5 +72,7 @@ private:
     std::vector<Told> told_;
     std::vector<QAccessible::Id> ids_;
     const Control* toldFocus_ = nullptr;
+    SpokenNotice* notice_ = nullptr;
+    StepAnnouncement announcement_;
     bool active_ = false;
 };

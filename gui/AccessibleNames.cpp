@@ -1,5 +1,6 @@
 #include "gui/AccessibleNames.h"
 
+#include "gui/SpokenText.h"
 #include "presentation/CityNames.h"
 
 #include <QStringList>
@@ -132,7 +133,7 @@ std::optional<CityRef> CityOf(Game& game, const Control& control) {
 
 QString NameOf(Game& game, const CitySelection& selection, const Control& control) {
     if (control.Kind == ControlKind::Label)
-        return QString::fromStdString(static_cast<const Label&>(control).Text);
+        return spoken::Text(QString::fromStdString(static_cast<const Label&>(control).Text));
     const Owner owner = OwnerOf(game.form, control);
     if (control.Kind == ControlKind::Gauge)
         return owner.territory ? "Strength of " + TerritoryText(game, owner.territory) : QString();
@@ -142,7 +143,7 @@ QString NameOf(Game& game, const CitySelection& selection, const Control& contro
         const int n = game.TerritoryTable[city->territory].Cities[city->city].Inhabitants;
         return QStringLiteral("%1 (%2), %3 inhabitants, %4")
             .arg(Text(CityName(city->territory, city->city)), TerritoryText(game, city->territory),
-                 n > 0 ? QString::number(n) + " 000" : QStringLiteral("0"),
+                 spoken::Grouped(std::max(n, 0) * 1000LL),
                  selection.CanChoose(*city) ? QStringLiteral("can be chosen")
                                             : QStringLiteral("cannot be chosen"));
     }

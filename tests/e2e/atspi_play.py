@@ -13,7 +13,7 @@ sys.dont_write_bytecode = True
 from atspi_client import (application, by_role, everything, fail, find_button, poll, press,
                           press_button, pressable, showing, wait_for)
 
-BUTTONS = ("New Game", "High-Score", "Help / Tip / About...", "Demo", "Quit", "Factory",
+BUTTONS = ("New Game", "High-Score", "Help, Tip, About", "Demo", "Quit", "Factory",
            "Propaganda", "Attack", "Launch pad", "Mordi", "Close")
 TERRITORIES = ["Quae", "Zaey", "Mordi", "Xaib", "Barec", "Cyog"]
 
@@ -175,7 +175,7 @@ def check_tree_as_flat_review_reads_it(app):
 def check_panels_keep_the_keyboard(app):
     """Help: headings; Tab and Shift+Tab stay on the page; Escape closes it and the focus is
     back on the help button. The same for the high-score panel, whose rows then show."""
-    for opener, closes in (("Help / Tip / About...", "Help"), ("High-Score", "High-Score")):
+    for opener, closes in (("Help, Tip, About", "Help"), ("High-Score", "High-Score")):
         find_button(app, opener).queryComponent().grabFocus()
         wait_for("the focus on %r" % opener,
                  lambda: (focused(app) or app).name == opener)

@@ -2,8 +2,10 @@
 
 #include "KeyboardWindow.h"
 #include "gui/AccessiblePainted.h"
+#include "gui/SpokenText.h"
 
 #include <QAccessible>
+#include <QPushButton>
 #include <map>
 #include <set>
 #include <tuple>
@@ -97,12 +99,12 @@ TEST_F(AccessibleWindow, PaintedControlsHaveTheirRolesAndNames) {
         {form.Bomber, QAccessible::StaticText, "5"},
         {form.Ramper, QAccessible::StaticText, "3"},
         {form.RamText, QAccessible::StaticText, "Launch pads:"},
-        {form.isLabel, QAccessible::StaticText, "3250 th."},
+        {form.isLabel, QAccessible::StaticText, "3,250 thousand inhabitants"},
         {form.Label37, QAccessible::StaticText, "Ruin (0 inhabitants)"},
         {form.Label20, QAccessible::StaticText, "Conqueror"},
-        {form.Is1, QAccessible::Button, "Montoc (Quae), 250 000 inhabitants, can be chosen"},
-        {form.Ty5, QAccessible::Button, "Noharch (Cyog), 1000 000 inhabitants, can be chosen"},
-        {form.Sv1, QAccessible::Graphic, "Dyert (Mordi), 250 000 inhabitants, cannot be chosen"},
+        {form.Is1, QAccessible::Button, "Montoc (Quae), 250,000 inhabitants, can be chosen"},
+        {form.Ty5, QAccessible::Button, "Noharch (Cyog), 1,000,000 inhabitants, can be chosen"},
+        {form.Sv1, QAccessible::Graphic, "Dyert (Mordi), 250,000 inhabitants, cannot be chosen"},
         {form.IsFlagg, QAccessible::Graphic, "Flag of Quae"},
         {form.Image13, QAccessible::Graphic, "Flag of Cyog"},
         {form.Karta, QAccessible::Graphic, "Map of the six territories"},
@@ -159,11 +161,11 @@ TEST_F(AccessibleWindow, TheHelpPageReadsInItsOrder) {
     EXPECT_LT(read.indexOf("(Choose 'Propaganda' and click with mouse on enemy city)"),
               read.indexOf("Launch pad"));
     EXPECT_LT(read.indexOf("(Choose 'Attack' and click with mouse on enemy city)"),
-              read.indexOf("Tower block: >500.000 inhabitants"));
+              read.indexOf("Tower block: >500,000 inhabitants"));
     // Each legend line says which picture it explains.
     const QStringList legend = {
-        "Tower block: >500.000 inhabitants", "Three-storey block: 250.000 inhabitants",
-        "House: 100.000 inhabitants", "Cottage: >1000 inhabitants", "Ruin (0 inhabitants)"};
+        "Tower block: >500,000 inhabitants", "Three-storey block: 250,000 inhabitants",
+        "House: 100,000 inhabitants", "Cottage: >1000 inhabitants", "Ruin (0 inhabitants)"};
     for (qsizetype i = 0; i < legend.size(); ++i) {
         EXPECT_GE(read.indexOf(legend[i]), 0) << legend[i].toStdString();
         EXPECT_GE(legend[i].split(' ').size(), 3) << "too short to be read when the page opens";
@@ -171,7 +173,7 @@ TEST_F(AccessibleWindow, TheHelpPageReadsInItsOrder) {
             EXPECT_LT(read.indexOf(legend[i - 1]), read.indexOf(legend[i]));
         }
     }
-    EXPECT_LT(read.indexOf("Every territory starts with 3.250.000 inhabitants"),
+    EXPECT_LT(read.indexOf("Every territory starts with 3.250,000 inhabitants"),
               read.indexOf("This game is 100% fiction"));
     EXPECT_TRUE(read.back().startsWith("Web page"));
     // The separators and the Close button follow the text.
@@ -187,7 +189,7 @@ TEST_F(AccessibleWindow, AStepAnnouncesTheNewStatusLinesPromptAndCounts) {
     heard.clear();
     Click(form.BombRamp);
     ASSERT_FALSE(form.SvText.Text.empty());
-    EXPECT_EQ(Name(form.SvText), QString::fromStdString(form.SvText.Text));
+    EXPECT_EQ(Name(form.SvText), spoken::Text(QString::fromStdString(form.SvText.Text)));
     EXPECT_TRUE(HeardOf(form.SvText, QAccessible::NameChanged));
     EXPECT_TRUE(HeardOf(form.Ramper, QAccessible::NameChanged)) << "one launch pad fewer";
     EXPECT_TRUE(HeardOf(form.ValText, QAccessible::NameChanged)) << "the prompt was cleared";
@@ -353,3 +355,65 @@ TEST_F(AccessibleWindow, ShownPicturesAreNamedAndNeverTwoAtOnePlace) {
 }
 
 } // namespace
+
+// What the window gives the screen reader to speak, once it is shown as a notification.
+class SpokenWindow : public AccessibleWindow {
+protected:
+    QAccessibleInterface* Notice() {
+        for (QAccessibleInterface* iface : Tree())
+            if (iface->role() == QAccessible::Notification) return iface;
+        return nullptr;
+    }
+    QString Said() {
+        QAccessibleInterface* notice = Notice();
+        EXPECT_NE(notice, nullptr) << "no notification in the tree";
+        if (!notice) return {};
+        const QString latest = window.Accessible()->LastSaid();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Notice()->state().invisible; }, 3000));
+        EXPECT_EQ(Notice()->text(QAccessible::Name), latest);
+        return Notice()->text(QAccessible::Name);
+    }
+};
+
+TEST_F(SpokenWindow, EachStepIsSpokenWithThePlayersLineFirst) {
+    Click(form.Nytt);
+    EXPECT_EQ(Said(), "Choose Territory.");
+    Click(form.Sverige);
+    EXPECT_EQ(Said(), "Your territory Mordi. Choose an activity.");
+    // The notice never takes the focus from the button that was pressed.
+    EXPECT_EQ(FocusWidget(), Widget(form.Bygg));
+    Click(form.Bygg);
+    QStringList lines;
+    for (int k : {3, 1, 2, 4, 5, 6}) {
+        const QString line =
+            spoken::Text(QString::fromStdString(form.Territories[k].StatusLine->Text));
+        if (!line.isEmpty()) lines << line + '.';
+    }
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.front().startsWith("Mordi")) << lines.front().toStdString();
+    EXPECT_EQ(Said(), lines.join(' '));
+    EXPECT_EQ(FocusWidget(), Widget(form.Bygg));
+    Click(form.Propaganda);
+    EXPECT_EQ(Said(), "Choose city.");
+}
+
+TEST_F(SpokenWindow, F2SpeaksTheSituation) {
+    StartAs(form.Danmark);
+    Said();
+    Key(Qt::Key_F2);
+    const QString said = Said();
+    EXPECT_TRUE(said.startsWith("Your territory Barec, 3,250 thousand inhabitants, 5 bombs, "
+                                "3 launch pads."))
+        << said.toStdString();
+    for (const char* enemy : {"Quae, ", "Zaey, ", "Mordi, ", "Xaib, ", "Cyog, "})
+        EXPECT_TRUE(said.contains(enemy)) << enemy;
+    EXPECT_EQ(said.count("Barec"), 1) << "the player is not among the enemies";
+}
+
+TEST_F(SpokenWindow, TheHelpButtonReadsAsWordsAndThePageNamesTheSituationKey) {
+    QAccessibleInterface* help = QAccessible::queryAccessibleInterface(Widget(form.Hjalp));
+    EXPECT_EQ(help->text(QAccessible::Name), "Help, Tip, About");
+    EXPECT_EQ(static_cast<QPushButton*>(Widget(form.Hjalp))->text(), "Help / Tip / About...");
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(Widget(form.PanelHjalp));
+    EXPECT_TRUE(page->text(QAccessible::Description).contains("F2"));
+}
