@@ -151,9 +151,10 @@ def check_tree_as_flat_review_reads_it(app):
         extents = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         if extents.width <= 0 or extents.height <= 0:
             fail("the label %r has no extents" % label.name)
-        # A legend line's name also says which picture it explains.
-        if not label.name.endswith(label.queryText().getText(0, -1)):
-            fail("the label %r reads %r as text" % (label.name, label.queryText().getText(0, -1)))
+        # The name is written for speech ("56,000 new inhabitants", a legend line's picture):
+        # the text is what the screen shows, there whenever the label says something.
+        if label.name and not label.queryText().getText(0, -1):
+            fail("the label %r has no text" % label.name)
     rows = [n for n in by_role(nodes, pyatspi.ROLE_LIST_ITEM) if showing(n)]
     if rows:
         fail("%d high-score rows report showing with the panel closed" % len(rows))

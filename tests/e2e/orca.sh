@@ -111,36 +111,37 @@ xdotool windowactivate --sync "$E2E_WINDOW"
 e2e_wait_for 20 said_in_order "$mark" "New Game push button" ||
     e2e_fail "Orca does not read the game started before it: $(said_since 0)"
 
-# The focus starts on "New Game"; before it in the keyboard order lies Cyog's territory button.
+# The focus starts on "New Game"; before it in the keyboard order lies the last territory
+# button on the screen, Xaib's.
 step Return "Choose Territory"
-step "shift+Tab" "Cyog push button"
+step "shift+Tab" "Xaib push button"
 # The player's territory, then the prompt; the focus goes to Factory.
-step Return "Factory push button" "Your territory Cyog" "Choose an activity"
+step Return "Factory push button" "Your territory Xaib" "Choose an activity"
 
 # A step: the player's own line first, then the others'.
-step Return "notification Cyog" "Quae" "Zaey" "Mordi" "Xaib" "Barec"
+step Return "notification Xaib" "Quae" "Zaey" "Mordi" "Barec" "Cyog"
 
 # Propaganda asks for a city; Tab goes to the first city that can be chosen, Quae's first.
 step Tab "Propaganda push button"
 step Return "Choose city"
 step Tab "Quae" "250,000 inhabitants"
 mark=$(wc -l <"$SPEECH")
-step Return "Cyog"
-result="Cyog(s propaganda failed| got [0-9,]+ new inhabitants from Quae| lost [0-9,]+ inhabitants to Quae)"
+step Return "Xaib"
+result="Xaib(s propaganda failed| got [0-9,]+ new inhabitants from Quae| lost [0-9,]+ inhabitants to Quae)"
 said_since "$mark" | grep -qE "$result" ||
     e2e_fail "the propaganda's result was not said: $(said_since "$mark")"
 never_said "$mark" ".000"
 
 # The situation on demand.
-step F2 "Cyog" "thousand inhabitants" "bombs" "launch pads" "Quae" "Zaey" "Mordi" "Xaib" "Barec"
+step F2 "Xaib" "thousand inhabitants" "bombs" "launch pads" "Quae" "Zaey" "Mordi" "Barec" "Cyog"
 
 # The help page, four before Propaganda, and back with Escape.
 step "shift+Tab shift+Tab shift+Tab shift+Tab" "Help, Tip, About"
 step Return "Help panel" "Close push button"
 step Escape "Help, Tip, About"
 
-# The high-score panel, two before the help button: its rows one by one.
-step "shift+Tab shift+Tab" "High-Score push button"
+# The high-score panel, just before the help button: its rows one by one.
+step "shift+Tab" "High-Score push button"
 step Return "High scores, 10 rows" "1: " "10: "
 step Escape "High-Score push button"
 e2e_game_running || e2e_fail "the game ended: $(tail -5 "$E2E_TMP/game.err")"
