@@ -72,11 +72,17 @@ def choosable():
     return [c for c in cities(everything(app)) if c.name.endswith(", can be chosen")]
 
 
-targets = wait_for("cities that can be chosen after Propaganda", choosable)
-if len(targets) != 25:
-    fail("%d cities can be chosen instead of Mordi's 25 enemies" % len(targets))
-if any("(Mordi)" in c.name for c in targets):
-    fail("one of Mordi's own cities can be chosen")
+def enemies_choosable():
+    found = choosable()
+    return found if len(found) == 25 and not any("(Mordi)" in c.name for c in found) else None
+
+
+# The bridge passes the cities' new names on one by one: the count settles.
+targets = poll(enemies_choosable, 10)
+if not targets:
+    found = choosable()
+    fail("%d cities can be chosen instead of Mordi's 25 enemies, %d of them Mordi's"
+         % (len(found), sum("(Mordi)" in c.name for c in found)))
 target = targets[0]
 
 
