@@ -508,6 +508,13 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closed by the window manager while a high score waits for another copy's lock, the
+    // window goes as "Quit" goes: once the save has landed, so that the score is not lost.
+    if (!closing_ && !game_.form.CloseRequested && game_.form.HighSaveTimer.Enabled()) {
+        event->ignore();
+        Dispatch([this] { game_.Button2Click(); });
+        return;
+    }
     ShutDown();
     event->accept();
 }

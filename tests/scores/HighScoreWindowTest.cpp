@@ -195,6 +195,27 @@ TEST_F(HighScoreWindow, TheWindowHandlesEventsWhileASaveWaitsForTheLock) {
     EXPECT_TRUE(game.form.Messages.empty());
 }
 
+// Closed by the window manager while a save waits for the lock, the window stays until the
+// save has landed, as after "Quit", and then closes.
+TEST_F(HighScoreWindow, AWindowClosedWhileASaveWaitsClosesOnceTheSaveHasLanded) {
+    files.failing = MemoryFiles::Step::Lock;
+    files.failError = EWOULDBLOCK;
+    Win(57, "Mordi");
+    QTest::keyClicks(NameBox(), "Kim");
+    QTest::keyClick(NameBox(), Qt::Key_Return);
+    ASSERT_TRUE(game.form.HighSaveTimer.Enabled());
+
+    EXPECT_FALSE(window.close()) << "the window closed with the score unsaved";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(files.files.empty());
+
+    files.failing = MemoryFiles::Step::None;
+    QDeadlineTimer deadline(4000); // well within the save's patience
+    while (window.isVisible() && !deadline.hasExpired()) QTest::qWait(10);
+    EXPECT_FALSE(window.isVisible()) << "the window did not close after the save";
+    EXPECT_EQ(SavedRow(1), "57000   Inhab.  Mordi  Kim");
+}
+
 // The name box takes no more characters than a row of the file holds.
 TEST_F(HighScoreWindow, TheNameBoxTakesNoMoreThanARowHolds) {
     game.LoadHighScores();
