@@ -298,9 +298,11 @@ void MainWindow::SyncWidget(Control& control, QWidget* widget, bool fontChanged)
     // A control covered by a sibling is hidden, so that it can be neither reached nor read.
     const bool visible = control.Visible && !Covered(control);
     if (widget->isHidden() == visible) widget->setVisible(visible);
-    // Only the control's own state: a control in a disabled panel keeps its look.
-    if (widget->testAttribute(Qt::WA_ForceDisabled) == control.Enabled)
-        widget->setEnabled(control.Enabled);
+    // Only the control's own state: a control in a disabled panel keeps its look. A list box
+    // only shows, but its widget stays enabled so that the keyboard can read its rows; its
+    // disabled colours are its active ones, so it looks the same.
+    const bool enabled = control.Enabled || control.Kind == ControlKind::ListBox;
+    if (widget->testAttribute(Qt::WA_ForceDisabled) == enabled) widget->setEnabled(enabled);
     if (fontChanged) widget->setFont(ToQFont(control.font, zoom_.Factor()));
 
     VisitControl(

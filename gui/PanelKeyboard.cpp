@@ -33,7 +33,7 @@ PanelKeyboard::PanelKeyboard(MainWindow& window, Game& game, CitySelection& sele
       map_(static_cast<PanelView*>(window.WidgetFor(game.form.PanelKarta))),
       help_(static_cast<PanelView*>(window.WidgetFor(game.form.PanelHjalp))),
       high_(static_cast<PanelView*>(window.WidgetFor(game.form.PanelHigh))),
-      frame_(new FocusFrame(this)) {
+      list_(window.WidgetFor(game.form.HighList)), frame_(new FocusFrame(this)) {
     map_->setFocusPolicy(Qt::NoFocus);
     help_->setFocusPolicy(Qt::NoFocus);
     map_->installEventFilter(this);
@@ -117,6 +117,12 @@ void PanelKeyboard::Sync() {
     const bool helpKeys = game_.form.PanelHjalp.Visible && DoubleClickLine();
     const Qt::FocusPolicy help = helpKeys ? Qt::TabFocus : Qt::NoFocus;
     if (help_->focusPolicy() != help) help_->setFocusPolicy(help);
+    // The high-score rows are read one by one from the keyboard while the panel is open for
+    // viewing; during a name entry the name box keeps the focus.
+    const Form& f = game_.form;
+    const Qt::FocusPolicy rows =
+        f.PanelHigh.Visible && !f.HighText.Enabled ? Qt::TabFocus : Qt::NoFocus;
+    if (list_->focusPolicy() != rows) list_->setFocusPolicy(rows);
     // The line may have moved with the window's zoom.
     if (help_->hasFocus()) PlaceFrame();
 }
