@@ -29,13 +29,20 @@
 
 namespace {
 
-// A list box shows its rows in black even while disabled: it only ever displays.
+// A list box shows its rows in black even while disabled: it only ever displays. Its
+// selection, which follows the keyboard, is drawn as any other row.
 void KeepReadable(QWidget* widget) {
     QPalette palette = widget->palette();
     for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
     palette.setColor(QPalette::Disabled, QPalette::Base,
                      palette.color(QPalette::Active, QPalette::Base));
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Highlight,
+                         palette.color(QPalette::Active, QPalette::Base));
+        palette.setColor(group, QPalette::HighlightedText,
+                         palette.color(QPalette::Active, QPalette::Text));
+    }
     widget->setPalette(palette);
 }
 
@@ -154,7 +161,9 @@ QWidget* MainWindow::MakeWidget(Control& control, QWidget* parent) {
         },
         [&](ListBox&) -> QWidget* {
             auto* widget = new QListWidget(parent);
-            widget->setSelectionMode(QAbstractItemView::NoSelection);
+            // The keyboard's row is the selected one, as a screen reader reads a list, but a
+            // selection is drawn as any other row: the list only shows.
+            widget->setSelectionMode(QAbstractItemView::SingleSelection);
             widget->setFocusPolicy(Qt::NoFocus);
             widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

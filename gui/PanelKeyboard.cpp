@@ -6,6 +6,8 @@
 #include "gui/PanelView.h"
 #include "presentation/CitySelection.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -102,6 +104,17 @@ void PanelKeyboard::FocusMoved(QWidget* old, QWidget* now) {
     if (game_.form.Karta.OnMouseMove) window_.Dispatch(game_.form.Karta.OnMouseMove);
 }
 
+void PanelKeyboard::TellListRow() {
+    // The list tells its row before the list itself is told to have the focus, and a screen
+    // reader reads the last one: the row is told once more.
+    auto* list = qobject_cast<QAbstractItemView*>(list_);
+    if (!list || !list->hasFocus() || !list->currentIndex().isValid() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(list, QAccessible::Focus);
+    event.setChild(list->currentIndex().row());
+    QAccessible::updateAccessibility(&event);
+}
+
 Label* PanelKeyboard::DoubleClickLine() const {
     for (Control* child : game_.form.PanelHjalp.Children) {
         if (child->Kind != ControlKind::Label) continue;
@@ -148,6 +161,9 @@ bool PanelKeyboard::eventFilter(QObject* watched, QEvent* event) {
         }
         if (const int tab = TabDirection(key); tab && watched != map_ && PanelTab(tab)) return true;
     }
+    if (watched == list_ && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(
+            this, [this] { TellListRow(); }, Qt::QueuedConnection);
     if (watched == map_ && event->type() == QEvent::FocusIn)
         mapEntry_ = static_cast<const QFocusEvent&>(*event).reason();
     if (watched == help_ && event->type() == QEvent::FocusIn) {

@@ -45,6 +45,7 @@ private:
     bool Escape();
     Label* DoubleClickLine() const;
     void PlaceFrame();
+    void TellListRow();
 
     MainWindow& window_;
     Game& game_;

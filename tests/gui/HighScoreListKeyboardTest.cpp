@@ -1,6 +1,7 @@
 #include "KeyboardWindow.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QListWidget>
 #include <vector>
 
@@ -109,6 +110,24 @@ TEST_F(HighScoreListKeyboard, TheNameEntryKeepsTheListOutOfTheKeyboardOrder) {
     EXPECT_EQ(FocusWidget(), Widget(form.OK2));
     Key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(FocusWidget(), Widget(form.HighList)) << "the saved table cannot be read";
+}
+
+// The list's widget is enabled for the keyboard, yet it looks as the disabled list the game
+// describes: the same pixels as the widget drawn disabled.
+TEST_F(HighScoreListKeyboard, TheReadableListLooksAsTheDisabledOne) {
+    OpenForViewing();
+    QListWidget* list = List();
+    ASSERT_TRUE(list->isEnabled());
+    const QImage enabled = list->grab().toImage();
+    list->setEnabled(false);
+    const QImage disabled = list->grab().toImage();
+    list->setEnabled(true);
+    ASSERT_FALSE(enabled.isNull());
+    EXPECT_EQ(enabled, disabled);
+    // The row the keyboard selects is drawn as the others.
+    list->setCurrentRow(3);
+    ASSERT_TRUE(list->item(3)->isSelected());
+    EXPECT_EQ(list->grab().toImage(), enabled);
 }
 
 } // namespace
