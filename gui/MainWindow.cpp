@@ -29,13 +29,20 @@
 
 namespace {
 
-// A list box shows its rows in black even while disabled: it only ever displays.
+// A list box shows its rows in black even while disabled: it only ever displays. Its
+// selection, which follows the keyboard, is drawn as any other row.
 void KeepReadable(QWidget* widget) {
     QPalette palette = widget->palette();
     for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
     palette.setColor(QPalette::Disabled, QPalette::Base,
                      palette.color(QPalette::Active, QPalette::Base));
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Highlight,
+                         palette.color(QPalette::Active, QPalette::Base));
+        palette.setColor(group, QPalette::HighlightedText,
+                         palette.color(QPalette::Active, QPalette::Text));
+    }
     widget->setPalette(palette);
 }
 
@@ -154,7 +161,9 @@ QWidget* MainWindow::MakeWidget(Control& control, QWidget* parent) {
         },
         [&](ListBox&) -> QWidget* {
             auto* widget = new QListWidget(parent);
-            widget->setSelectionMode(QAbstractItemView::NoSelection);
+            // The keyboard's row is the selected one, as a screen reader reads a list, but a
+            // selection is drawn as any other row: the list only shows.
+            widget->setSelectionMode(QAbstractItemView::SingleSelection);
             widget->setFocusPolicy(Qt::NoFocus);
             widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -298,9 +307,11 @@ void MainWindow::SyncWidget(Control& control, QWidget* widget, bool fontChanged)
     // A control covered by a sibling is hidden, so that it can be neither reached nor read.
     const bool visible = control.Visible && !Covered(control);
     if (widget->isHidden() == visible) widget->setVisible(visible);
-    // Only the control's own state: a control in a disabled panel keeps its look.
-    if (widget->testAttribute(Qt::WA_ForceDisabled) == control.Enabled)
-        widget->setEnabled(control.Enabled);
+    // Only the control's own state: a control in a disabled panel keeps its look. A list box
+    // only shows, but its widget stays enabled so that the keyboard can read its rows; its
+    // disabled colours are its active ones, so it looks the same.
+    const bool enabled = control.Enabled || control.Kind == ControlKind::ListBox;
+    if (widget->testAttribute(Qt::WA_ForceDisabled) == enabled) widget->setEnabled(enabled);
     if (fontChanged) widget->setFont(ToQFont(control.font, zoom_.Factor()));
 
     VisitControl(

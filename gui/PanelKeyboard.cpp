@@ -6,6 +6,8 @@
 #include "gui/PanelView.h"
 #include "presentation/CitySelection.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -33,7 +35,7 @@ PanelKeyboard::PanelKeyboard(MainWindow& window, Game& game, CitySelection& sele
       map_(static_cast<PanelView*>(window.WidgetFor(game.form.PanelKarta))),
       help_(static_cast<PanelView*>(window.WidgetFor(game.form.PanelHjalp))),
       high_(static_cast<PanelView*>(window.WidgetFor(game.form.PanelHigh))),
-      frame_(new FocusFrame(this)) {
+      list_(window.WidgetFor(game.form.HighList)), frame_(new FocusFrame(this)) {
     map_->setFocusPolicy(Qt::NoFocus);
     help_->setFocusPolicy(Qt::NoFocus);
     map_->installEventFilter(this);
@@ -102,6 +104,17 @@ void PanelKeyboard::FocusMoved(QWidget* old, QWidget* now) {
     if (game_.form.Karta.OnMouseMove) window_.Dispatch(game_.form.Karta.OnMouseMove);
 }
 
+void PanelKeyboard::TellListRow() {
+    // The list tells its row before the list itself is told to have the focus, and a screen
+    // reader reads the last one: the row is told once more.
+    auto* list = qobject_cast<QAbstractItemView*>(list_);
+    if (!list || !list->hasFocus() || !list->currentIndex().isValid() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(list, QAccessible::Focus);
+    event.setChild(list->currentIndex().row());
+    QAccessible::updateAccessibility(&event);
+}
+
 Label* PanelKeyboard::DoubleClickLine() const {
     for (Control* child : game_.form.PanelHjalp.Children) {
         if (child->Kind != ControlKind::Label) continue;
@@ -117,6 +130,12 @@ void PanelKeyboard::Sync() {
     const bool helpKeys = game_.form.PanelHjalp.Visible && DoubleClickLine();
     const Qt::FocusPolicy help = helpKeys ? Qt::TabFocus : Qt::NoFocus;
     if (help_->focusPolicy() != help) help_->setFocusPolicy(help);
+    // The high-score rows are read one by one from the keyboard while the panel is open for
+    // viewing; during a name entry the name box keeps the focus.
+    const Form& f = game_.form;
+    const Qt::FocusPolicy rows =
+        f.PanelHigh.Visible && !f.HighText.Enabled ? Qt::TabFocus : Qt::NoFocus;
+    if (list_->focusPolicy() != rows) list_->setFocusPolicy(rows);
     // The line may have moved with the window's zoom.
     if (help_->hasFocus()) PlaceFrame();
 }
@@ -142,6 +161,9 @@ bool PanelKeyboard::eventFilter(QObject* watched, QEvent* event) {
         }
         if (const int tab = TabDirection(key); tab && watched != map_ && PanelTab(tab)) return true;
     }
+    if (watched == list_ && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(
+            this, [this] { TellListRow(); }, Qt::QueuedConnection);
     if (watched == map_ && event->type() == QEvent::FocusIn)
         mapEntry_ = static_cast<const QFocusEvent&>(*event).reason();
     if (watched == help_ && event->type() == QEvent::FocusIn) {

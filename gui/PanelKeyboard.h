@@ -22,7 +22,8 @@ class QWidget;
 //
 // The help page and the high-score panel keep the keyboard while the focus is in them: Tab
 // and Shift+Tab go round their own controls, and Escape closes them as their "Close" does
-// (not during a name entry, which only Enter or "Save" ends).
+// (not during a name entry, which only Enter or "Save" ends). Open for viewing, the
+// high-score list is a stop of its own, where the arrow keys go from row to row.
 class PanelKeyboard : public QObject {
 public:
     PanelKeyboard(MainWindow& window, Game& game, CitySelection& selection);
@@ -44,6 +45,7 @@ private:
     bool Escape();
     Label* DoubleClickLine() const;
     void PlaceFrame();
+    void TellListRow();
 
     MainWindow& window_;
     Game& game_;
@@ -51,6 +53,7 @@ private:
     PanelView* map_;
     PanelView* help_;
     PanelView* high_;
+    QWidget* list_;
     FocusFrame* frame_;
     QElapsedTimer lastPress_;
     // How the map last took the focus.

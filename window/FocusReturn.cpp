@@ -7,8 +7,10 @@
 namespace {
 
 // The map holds the focus itself while it waits for a city; it can keep it while it is
-// shown and open.
+// shown and open. A list that only shows is read from the keyboard while it can be seen.
 bool CanHoldFocus(const Control& control) {
+    if (control.Kind == ControlKind::ListBox)
+        return OnScreen(control) && (!control.Parent || CanHoldFocus(*control.Parent));
     if (control.Kind != ControlKind::Panel) return CanTakeFocus(control);
     for (const Control* c = &control; c; c = c->Parent)
         if (!c->Visible || !c->Enabled) return false;

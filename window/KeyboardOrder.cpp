@@ -12,7 +12,7 @@ bool IsPanel(const Control& control) {
 void Walk(const Panel& panel, std::vector<Control*>& order) {
     std::vector<Control*> children;
     for (Control* child : panel.Children)
-        if (child->TabOrder >= 0 && child->Kind != ControlKind::ListBox) children.push_back(child);
+        if (child->TabOrder >= 0) children.push_back(child);
     // A panel beside a column of buttons is read after them, as the eye reads the buttons
     // first; equal places keep the tab numbers' order.
     std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {

@@ -22,6 +22,6 @@ bool Inside(const Control& inner, const Control& outer);
 // The window's keyboard order, which follows the screen: depth first through the panels,
 // each panel listed before its children. Within a panel its buttons, boxes and choices come
 // first, line by line from the top and left to right within a line, then its inner panels
-// in the same order. Controls without a tab number (labels, pictures, gauges, the list box)
-// are left out.
+// in the same order. Controls without a tab number (labels, pictures, gauges) are left out;
+// the list box is in it, so that the keyboard can read its rows where it stands.
 std::vector<Control*> KeyboardOrder(const Form& form);

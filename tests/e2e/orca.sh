@@ -143,6 +143,9 @@ step Escape "Help, Tip, About"
 # The high-score panel, just before the help button: its rows one by one.
 step "shift+Tab" "High-Score push button"
 step Return "High scores, 10 rows" "1: " "10: "
+# Tab reaches the list, where the arrow keys read the rows as list items, one at a time.
+step Tab "High scores" "10000" "Mordi"
+step Down "9000" "Quae"
 step Escape "High-Score push button"
 e2e_game_running || e2e_fail "the game ended: $(tail -5 "$E2E_TMP/game.err")"
 echo "Orca said everything in $(wc -l <"$SPEECH") utterances"
