@@ -127,7 +127,8 @@ step Return "Choose city"
 step Tab "Quae" "250,000 inhabitants"
 mark=$(wc -l <"$SPEECH")
 step Return "Xaib"
-result="Xaib(s propaganda failed| got [0-9,]+ new inhabitants from Quae| lost [0-9,]+ inhabitants to Quae)"
+# A warehouse fire in the player's territory takes the place of the propaganda's result.
+result="Xaib(s propaganda failed| got [0-9,]+ new inhabitants from Quae| lost [0-9,]+ inhabitants to Quae|'s warehouse has burning down)"
 said_since "$mark" | grep -qE "$result" ||
     e2e_fail "the propaganda's result was not said: $(said_since "$mark")"
 never_said "$mark" ".000"
