@@ -22,6 +22,22 @@ namespace {
 // box (which would wait for a click) can come up.
 class HighScoreWindow : public ::testing::Test {
 protected:
+    // A win as Mordi for 57 whose name, "Kim", is entered while another copy holds the lock.
+    void EnterANameWhileTheLockIsHeld() {
+        files.failing = MemoryFiles::Step::Lock;
+        files.failError = EWOULDBLOCK;
+        Win(57, "Mordi");
+        QTest::keyClicks(NameBox(), "Kim");
+        QTest::keyClick(NameBox(), Qt::Key_Return);
+    }
+
+    // Runs the event loop until done() holds, for no longer than the save's patience.
+    static bool WaitUntil(const std::function<bool()>& done) {
+        QDeadlineTimer deadline(4000);
+        while (!done() && !deadline.hasExpired()) QTest::qWait(10);
+        return done();
+    }
+
     // The end of a game won with the given score, as the engine leaves it.
     void Win(int score, const char* territory) {
         game.WinnerScore = score;
@@ -170,19 +186,10 @@ TEST_F(HighScoreWindow, ARowTooWideForTheListIsCutAtTheListsEdge) {
 // tries come from the timer, a click on "Help" opens the help page meanwhile, and the save
 // lands from the timer once the lock is free.
 TEST_F(HighScoreWindow, TheWindowHandlesEventsWhileASaveWaitsForTheLock) {
-    const auto waitFor = [](const std::function<bool()>& done) {
-        QDeadlineTimer deadline(4000); // well within the save's patience
-        while (!done() && !deadline.hasExpired()) QTest::qWait(10);
-        return done();
-    };
-    files.failing = MemoryFiles::Step::Lock;
-    files.failError = EWOULDBLOCK;
-    Win(57, "Mordi");
-    QTest::keyClicks(NameBox(), "Kim");
-    QTest::keyClick(NameBox(), Qt::Key_Return);
+    EnterANameWhileTheLockIsHeld();
     EXPECT_TRUE(game.form.HighSaveTimer.Enabled());
     EXPECT_FALSE(NameBox()->isEnabled()) << "the entry is over";
-    ASSERT_TRUE(waitFor([this] { return game.HighSaveWaits >= 3; })) << "the timer did not try";
+    ASSERT_TRUE(WaitUntil([this] { return game.HighSaveWaits >= 3; })) << "the timer did not try";
 
     QTest::mouseClick(ButtonOf(game.form.Hjalp), Qt::LeftButton);
     EXPECT_TRUE(window.WidgetFor(game.form.PanelHjalp)->isVisible());
@@ -190,7 +197,7 @@ TEST_F(HighScoreWindow, TheWindowHandlesEventsWhileASaveWaitsForTheLock) {
     EXPECT_TRUE(files.files.empty());
 
     files.failing = MemoryFiles::Step::None;
-    ASSERT_TRUE(waitFor([this] { return !game.form.HighSaveTimer.Enabled(); }));
+    ASSERT_TRUE(WaitUntil([this] { return !game.form.HighSaveTimer.Enabled(); }));
     EXPECT_EQ(SavedRow(1), "57000   Inhab.  Mordi  Kim");
     EXPECT_TRUE(game.form.Messages.empty());
 }
@@ -198,11 +205,7 @@ TEST_F(HighScoreWindow, TheWindowHandlesEventsWhileASaveWaitsForTheLock) {
 // Closed by the window manager while a save waits for the lock, the window stays until the
 // save has landed, as after "Quit", and then closes.
 TEST_F(HighScoreWindow, AWindowClosedWhileASaveWaitsClosesOnceTheSaveHasLanded) {
-    files.failing = MemoryFiles::Step::Lock;
-    files.failError = EWOULDBLOCK;
-    Win(57, "Mordi");
-    QTest::keyClicks(NameBox(), "Kim");
-    QTest::keyClick(NameBox(), Qt::Key_Return);
+    EnterANameWhileTheLockIsHeld();
     ASSERT_TRUE(game.form.HighSaveTimer.Enabled());
 
     EXPECT_FALSE(window.close()) << "the window closed with the score unsaved";
@@ -210,9 +213,8 @@ TEST_F(HighScoreWindow, AWindowClosedWhileASaveWaitsClosesOnceTheSaveHasLanded) 
     EXPECT_TRUE(files.files.empty());
 
     files.failing = MemoryFiles::Step::None;
-    QDeadlineTimer deadline(4000); // well within the save's patience
-    while (window.isVisible() && !deadline.hasExpired()) QTest::qWait(10);
-    EXPECT_FALSE(window.isVisible()) << "the window did not close after the save";
+    EXPECT_TRUE(WaitUntil([this] { return !window.isVisible(); }))
+        << "the window did not close after the save";
     EXPECT_EQ(SavedRow(1), "57000   Inhab.  Mordi  Kim");
 }
 
